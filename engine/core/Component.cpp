@@ -1,0 +1,27 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    RefreshActive();
+}
+
+void Component::RefreshActive() {
+    bool now = enabled_ && IsAlive() && owner_->activeInHierarchy();
+    if (now == active_) return;
+    active_ = now;
+    if (now) {
+        OnEnable();
+    } else {
+        StopAllCoroutines();
+        OnDisable();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// One frame's drawing as a flat list of primitives. Coordinates are screen pixels with the origin
+// at the bottom left and y up (the same space as pointer positions). Items are drawn ordered by
+// layer, then by z from far (large z) to near (small z), then in the order they were added.
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+enum class PrimitiveKind { FilledRect, OutlinedRect, Circle, Line, Polygon, Text, Image };
+enum class TextAlign { Left, Center, Right };
+
+struct DrawVertex {
+    glm::vec2 position;
+    Color color;
+};
+
+struct DrawItem {
+    PrimitiveKind kind = PrimitiveKind::FilledRect;
+    int layer = 0;
+    float z = 0;
+    Color color;
+    glm::vec2 min{0};         // rect: lower-left corner; circle: centre; line: start; text/image: anchor
+    glm::vec2 max{0};         // rect/image: upper-right corner; line: end
+    float width = 1;          // line and outline width; text wrap width (0: no wrap)
+    float radius = 0;         // circle radius
+    bool filled = true;       // circle
+    float fontSize = 16;      // text height in pixels
+    TextAlign align = TextAlign::Left;
+    std::string text;         // text; image name
+    std::vector<DrawVertex> vertices;  // polygon, drawn as a triangle fan
+};
+
+class DrawList {
+public:
+    void Clear() { items_.clear(); }
+    const std::vector<DrawItem>& Items() const { return items_; }
+    // Items in drawing order.
+    std::vector<const DrawItem*> Sorted() const;
+
+    DrawItem& Add(DrawItem item);
+    DrawItem& FilledRect(glm::vec2 min, glm::vec2 max, Color color, int layer = 0, float z = 0);
+    DrawItem& OutlinedRect(glm::vec2 min, glm::vec2 max, Color color, float width, int layer = 0, float z = 0);
+    DrawItem& Circle(glm::vec2 centre, float radius, Color color, bool filled, int layer = 0, float z = 0);
+    DrawItem& Line(glm::vec2 from, glm::vec2 to, Color color, float width, int layer = 0, float z = 0);
+    DrawItem& Polygon(std::vector<DrawVertex> vertices, int layer = 0, float z = 0);
+    DrawItem& Text(std::string text, glm::vec2 anchor, float fontSize, Color color, TextAlign align = TextAlign::Left,
+                   int layer = 0, float z = 0);
+    DrawItem& Image(std::string name, glm::vec2 min, glm::vec2 max, Color tint, int layer = 0, float z = 0);
+
+private:
+    std::vector<DrawItem> items_;
+};
+
+}  // namespace engine

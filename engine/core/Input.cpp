@@ -1,0 +1,75 @@
+#include "engine/core/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::BeginFrame(int64_t frame) {
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == PointerPhase::Ended; });
+    for (auto& touch : touches_) touch.phase = PointerPhase::Stationary;
+    downThisFrame_.clear();
+    upThisFrame_.clear();
+    while (!scheduled_.empty() && scheduled_.begin()->first <= frame) {
+        Apply(scheduled_.begin()->second);
+        scheduled_.erase(scheduled_.begin());
+    }
+}
+
+void Input::Schedule(int64_t frame, PointerEvent event) { scheduled_.emplace(frame, event); }
+
+void Input::Apply(const PointerEvent& event) {
+    if (event.id == 0) mousePosition_ = event.position;
+    Touch* touch = Find(event.id);
+    switch (event.type) {
+        case PointerEvent::Type::Down:
+            if (touch && touch->phase != PointerPhase::Ended) return;  // already down
+            if (touch) {
+                touch->phase = PointerPhase::Began;
+                touch->position = event.position;
+            } else {
+                touches_.push_back({event.id, event.position, PointerPhase::Began});
+            }
+            downThisFrame_.push_back(event.id);
+            break;
+        case PointerEvent::Type::Move:
+            if (touch && touch->phase != PointerPhase::Ended) {
+                touch->position = event.position;
+                if (touch->phase != PointerPhase::Began) touch->phase = PointerPhase::Moved;
+            }
+            break;
+        case PointerEvent::Type::Up:
+            if (!touch || touch->phase == PointerPhase::Ended) return;
+            touch->position = event.position;
+            touch->phase = PointerPhase::Ended;
+            upThisFrame_.push_back(event.id);
+            break;
+    }
+}
+
+bool Input::GetPointerDown(int id) const {
+    return std::find(downThisFrame_.begin(), downThisFrame_.end(), id) != downThisFrame_.end();
+}
+
+bool Input::GetPointer(int id) const {
+    const Touch* touch = Find(id);
+    return touch && touch->phase != PointerPhase::Ended;
+}
+
+bool Input::GetPointerUp(int id) const {
+    return std::find(upThisFrame_.begin(), upThisFrame_.end(), id) != upThisFrame_.end();
+}
+
+bool Input::GetKey(const std::string& key) const {
+    auto it = keys_.find(key);
+    return it != keys_.end() && it->second;
+}
+
+Touch* Input::Find(int id) {
+    for (auto& touch : touches_)
+        if (touch.fingerId == id) return &touch;
+    return nullptr;
+}
+
+const Touch* Input::Find(int id) const { return const_cast<Input*>(this)->Find(id); }
+
+}  // namespace engine

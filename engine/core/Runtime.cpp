@@ -1,0 +1,85 @@
+#include "engine/core/Runtime.h"
+
+#include <cassert>
+
+#include "engine/core/Camera.h"
+#include "engine/core/Renderer.h"
+#include "engine/core/Statics.h"
+
+namespace engine {
+namespace {
+Runtime* current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Runtime::Runtime(Backend& backend, uint64_t seed) : previous_(current), backend_(backend), random_(seed) {
+    statics::ResetAll();
+    current = this;
+}
+
+Runtime::~Runtime() {
+    scene_.Clear();
+    routines_.Clear();
+    async_.Clear();
+    tweens_.Clear();
+    pools_.Clear();
+    statics::ResetAll();
+    current = previous_;
+}
+
+Runtime& Runtime::Current() {
+    assert(current && "no Runtime is running");
+    return *current;
+}
+
+bool Runtime::HasCurrent() { return current != nullptr; }
+
+bool Runtime::Frame(float realSeconds) {
+    clock_.BeginFrame(realSeconds);
+
+    input_.BeginFrame(clock_.frameCount);
+    if (!backend_.PollInput(input_)) quitRequested_ = true;
+
+    fixedAccumulator_ += clock_.deltaTime;
+    for (int steps = 0; fixedAccumulator_ >= clock_.fixedDeltaTime && steps < kMaxFixedStepsPerFrame; ++steps) {
+        fixedAccumulator_ -= clock_.fixedDeltaTime;
+        scene_.RunFixedUpdates();
+    }
+    if (fixedAccumulator_ >= clock_.fixedDeltaTime) fixedAccumulator_ = 0;  // too far behind: drop the rest
+
+    scene_.RunStarts();
+    scene_.RunUpdates();
+
+    routines_.Step();
+    async_.Step();
+
+    tweens_.Update(clock_.deltaTime, clock_.unscaledDeltaTime);
+    pools_.Update(clock_.deltaTime);
+
+    scene_.EndFrame(clock_.deltaTime);
+
+    Draw();
+    return !quitRequested_;
+}
+
+void Runtime::Draw() {
+    drawList_.Clear();
+    DrawContext context{drawList_, Camera::main(), backend_.ScreenSize()};
+    const auto& renderers = scene_.renderers();
+    for (size_t i = 0; i < renderers.size(); ++i)
+        if (renderers[i]->isActiveAndEnabled()) renderers[i]->Draw(context);
+    backend_.Present(drawList_);
+}
+
+GameObject* CreateGameObject(std::string name, GameObject* parent) {
+    return Runtime::Current().scene().CreateGameObject(std::move(name), parent);
+}
+
+GameObject* Instantiate(const Template& source, GameObject* parent) {
+    return source.Instantiate(Runtime::Current().scene(), parent);
+}
+
+void Destroy(GameObject* object, float delay) { Runtime::Current().scene().Destroy(object, delay); }
+void Destroy(Component* component, float delay) { Runtime::Current().scene().Destroy(component, delay); }
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+// One running game: the scene and every engine service, stepped frame by frame in a fixed order.
+// Exactly one Runtime is current at a time; engine-wide calls (Time, Destroy, the tweens, the pools)
+// reach it through Runtime::Current(). Making a Runtime, and ending one, resets all process-wide
+// state (static events, manager slots), so tests never see each other.
+#include <cstdint>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Scene.h"
+#include "engine/pool/PoolDirectory.h"
+#include "engine/routine/AsyncLoop.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+
+class Runtime {
+public:
+    explicit Runtime(Backend& backend, uint64_t seed = 12345);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    // One frame, in this order:
+    //   1. clocks advance by realSeconds (scaled by the time scale for game time)
+    //   2. input: scheduled events of this frame, then the backend's events
+    //   3. fixed steps for the game time gathered so far
+    //   4. Start hooks of components that have not started, then every Update
+    //   5. frame-stepped routines, then asynchronous routines
+    //   6. tweens and delayed calls, then delayed pool returns
+    //   7. end of frame: delayed destroys count down, destroyed objects end and are freed
+    //   8. drawing: every enabled renderer adds to the draw list, the backend presents it
+    // Returns false once the backend or the game asked to quit.
+    bool Frame(float realSeconds);
+    void RequestQuit() { quitRequested_ = true; }
+
+    Scene& scene() { return scene_; }
+    Clock& clock() { return clock_; }
+    Input& input() { return input_; }
+    DrawList& drawList() { return drawList_; }
+    Random& random() { return random_; }
+    Resources& resources() { return resources_; }
+    TweenManager& tweens() { return tweens_; }
+    RoutineScheduler& routines() { return routines_; }
+    AsyncLoop& async() { return async_; }
+    PoolDirectory& pools() { return pools_; }
+    Backend& backend() { return backend_; }
+    glm::ivec2 ScreenSize() const { return backend_.ScreenSize(); }
+
+    // The persistent data folder (saves, preferences, the device id).
+    const std::string& dataFolder() const { return dataFolder_; }
+    void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+
+private:
+    void Draw();
+
+    Runtime* previous_;
+    Backend& backend_;
+    Clock clock_;
+    Input input_;
+    DrawList drawList_;
+    Random random_;
+    Resources resources_;
+    TweenManager tweens_;
+    RoutineScheduler routines_;
+    AsyncLoop async_;
+    PoolDirectory pools_;
+    Scene scene_;  // last: ends first, while the services it may call still exist
+    std::string dataFolder_;
+    double fixedAccumulator_ = 0;
+    bool quitRequested_ = false;
+};
+
+// Shorthands for the current runtime.
+GameObject* CreateGameObject(std::string name, GameObject* parent = nullptr);
+GameObject* Instantiate(const Template& source, GameObject* parent = nullptr);
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+template <class T>
+T* FindFirstActive() {
+    return Runtime::Current().scene().FindFirstActive<T>();
+}
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+Scene::~Scene() { Clear(); }
+
+GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
+    auto owned = std::make_unique<GameObject>(*this, std::move(name));
+    GameObject* object = owned.get();
+    objects_.push_back(std::move(owned));
+    if (parent && !parent->IsAlive()) object->MarkDestroyed();  // goes with its parent
+    if (parent) {
+        object->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&object->transform_);
+    } else {
+        roots_.push_back(&object->transform_);
+    }
+    object->activeInHierarchy_ = true;
+    object->RefreshActiveInHierarchy();
+    return object;
+}
+
+void Scene::Register(Component* component) {
+    components_.push_back(component);
+    if (auto* renderer = dynamic_cast<Renderer*>(component)) renderers_.push_back(renderer);
+}
+
+void Scene::RemoveRoot(Transform* root) { std::erase(roots_, root); }
+
+void Scene::OnHierarchyChanged(GameObject& object) { object.RefreshActiveInHierarchy(); }
+
+void Scene::Destroy(GameObject* object, float delay) {
+    if (!object || !object->IsAlive()) return;
+    if (delay > 0) {
+        delayed_.push_back({Handle<Object>(object), delay, false});
+        return;
+    }
+    if (object->destroyQueued_) return;
+    object->destroyQueued_ = true;
+    object->MarkDestroyed();
+    destroyedObjects_.push_back(object);
+}
+
+void Scene::Destroy(Component* component, float delay) {
+    if (!component || !component->IsAlive()) return;
+    if (delay > 0) {
+        delayed_.push_back({Handle<Object>(component), delay, true});
+        return;
+    }
+    if (component->destroyQueued_) return;
+    component->destroyQueued_ = true;
+    component->MarkDead();
+    destroyedComponents_.push_back(component);
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+    std::vector<Transform*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        GameObject& object = t->gameObject();
+        if (!object.IsAlive() || !object.activeInHierarchy()) continue;
+        if (object.name() == name) return &object;
+        stack.insert(stack.end(), t->children().rbegin(), t->children().rend());
+    }
+    return nullptr;
+}
+
+void Scene::RunFixedUpdates() {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+    }
+}
+
+void Scene::RunStarts() {
+    // Reads the size on every step: a component added by a Start starts in this pass too.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (!c->started_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
+void Scene::RunUpdates() {
+    size_t count = components_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Scene::EndFrame(float deltaTime) {
+    // Index loop: an expiring destroy may schedule another.
+    for (size_t i = 0; i < delayed_.size(); ++i) {
+        auto& entry = delayed_[i];
+        if (!entry.target) continue;
+        entry.remaining -= deltaTime;
+        if (entry.remaining > 0) continue;
+        Object* target = entry.target.Get();
+        entry.target.Reset();
+        if (entry.isComponent) Destroy(static_cast<Component*>(target));
+        else Destroy(static_cast<GameObject*>(target));
+    }
+    std::erase_if(delayed_, [](const DelayedDestroy& d) { return !d.target; });
+    FlushDestroyed();
+}
+
+void Scene::FlushDestroyed() {
+    // Hooks first, for everything destroyed so far; they may destroy more, so loop.
+    std::vector<GameObject*> endedObjects;
+    std::vector<Component*> endedComponents;
+    while (!destroyedObjects_.empty() || !destroyedComponents_.empty()) {
+        auto objects = std::move(destroyedObjects_);
+        auto components = std::move(destroyedComponents_);
+        destroyedObjects_.clear();
+        destroyedComponents_.clear();
+        std::vector<Component*> ending = components;
+        for (GameObject* root : objects) {
+            std::vector<GameObject*> subtree{root};
+            for (size_t i = 0; i < subtree.size(); ++i)
+                for (Transform* child : subtree[i]->transform_.children()) subtree.push_back(&child->gameObject());
+            for (GameObject* o : subtree) {
+                o->activeInHierarchy_ = false;
+                for (auto& c : o->components_) ending.push_back(c.get());
+            }
+            endedObjects.push_back(root);
+        }
+        for (Component* c : ending) {
+            if (c->active_) {
+                c->active_ = false;
+                c->StopAllCoroutines();
+                c->OnDisable();
+            }
+            c->OnDestroy();
+        }
+        endedComponents.insert(endedComponents.end(), components.begin(), components.end());
+    }
+    if (endedObjects.empty() && endedComponents.empty()) return;
+
+    // Then unlink and free.
+    std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(renderers_, [](Renderer* r) { return !r->IsAlive(); });
+    for (Component* c : endedComponents) {
+        auto& list = c->owner_->components_;
+        if (!c->owner_->IsAlive()) continue;  // goes with its object
+        std::erase_if(list, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+    }
+    for (GameObject* root : endedObjects) {
+        Transform* parent = root->transform_.parent();
+        if (!parent || parent->gameObject().IsAlive()) root->transform_.Detach();
+    }
+    std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return !o->IsAlive(); });
+}
+
+void Scene::Clear() {
+    for (Transform* root : std::vector<Transform*>(roots_)) Destroy(&root->gameObject());
+    delayed_.clear();
+    FlushDestroyed();
+}
+
+}  // namespace engine

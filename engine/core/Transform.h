@@ -1,0 +1,81 @@
+#pragma once
+// Placement and hierarchy of a scene object. Rotations are quaternions; Euler angles are in degrees,
+// applied z, then x, then y. A negative x scale mirrors. z of the world position orders drawing.
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    GameObject& gameObject() const { return owner_; }
+
+    // Hierarchy. Children keep their sibling order; SetParent(nullptr) makes a root object.
+    Transform* parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int index) const { return children_.at(index); }
+    const std::vector<Transform*>& children() const { return children_; }
+    // A direct child by name, or a path of names separated by '/'.
+    Transform* Find(std::string_view name) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const Transform& ancestor) const;
+
+    // Local placement.
+    glm::vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    glm::quat localRotation() const { return localRotation_; }
+    void SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+    glm::vec3 localEulerAngles() const;
+    void SetLocalEulerAngles(glm::vec3 degrees);
+    glm::vec3 localScale() const { return localScale_; }
+    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+
+    // World placement.
+    glm::vec3 position() const;
+    void SetPosition(glm::vec3 position);
+    glm::quat rotation() const;
+    void SetRotation(glm::quat rotation);
+    glm::vec3 eulerAngles() const;
+    void SetEulerAngles(glm::vec3 degrees);
+    glm::vec3 lossyScale() const;
+
+    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 worldToLocalMatrix() const;
+    glm::vec3 TransformPoint(glm::vec3 local) const;
+    glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    glm::vec3 TransformDirection(glm::vec3 local) const;
+    glm::vec3 InverseTransformDirection(glm::vec3 world) const;
+    glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+    glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+    glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+
+    static glm::quat EulerToQuat(glm::vec3 degrees);
+    static glm::vec3 QuatToEuler(glm::quat rotation);
+
+private:
+    friend class Scene;
+    void Detach();
+
+    GameObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    glm::vec3 localPosition_{0};
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1};
+};
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#pragma once
+namespace engine {
+class PoolDirectory {
+public:
+    void Update(float scaledDt) {}
+    void Clear() {}
+};
+}  // namespace engine

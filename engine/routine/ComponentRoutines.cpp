@@ -1,0 +1,4 @@
+#include "engine/core/Component.h"
+namespace engine {
+void Component::StopAllCoroutines() {}
+}  // namespace engine
