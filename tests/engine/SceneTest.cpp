@@ -8,42 +8,229 @@ using testing_support::TestRuntime;
 
 namespace {
 
+using Calls = std::vector<std::string>;
+
 struct Recorder : Component {
-    std::vector<std::string>* log = nullptr;
+    Calls* log = nullptr;
     std::string tag;
+    std::function<void(Recorder&)> onUpdate;
     void Say(const std::string& what) {
         if (log) log->push_back(tag + ":" + what);
     }
     void Awake() override { Say("Awake"); }
     void OnEnable() override { Say("OnEnable"); }
     void Start() override { Say("Start"); }
-    void Update() override { Say("Update"); }
+    void Update() override {
+        Say("Update");
+        if (onUpdate) onUpdate(*this);
+    }
     void OnDisable() override { Say("OnDisable"); }
     void OnDestroy() override { Say("OnDestroy"); }
 };
 
-Recorder* AddRecorder(GameObject* object, std::vector<std::string>& log, std::string tag) {
+Recorder* AddRecorder(GameObject* object, Calls& log, std::string tag) {
     return object->AddComponentWith<Recorder>([&](Recorder& r) {
         r.log = &log;
         r.tag = std::move(tag);
     });
 }
 
+struct SceneFixture : ::testing::Test {
+    Calls log;  // before the runtime: its teardown still reports hooks
+    TestRuntime t;
+    Scene& scene() { return t.scene(); }
+};
+
 }  // namespace
 
-TEST(Scene, LifecycleHooksRunInOrder) {
-    TestRuntime t;
-    std::vector<std::string> log;
-    GameObject* object = t.scene().CreateGameObject("a");
+TEST_F(SceneFixture, HooksRunInLifecycleOrder) {
+    GameObject* object = scene().CreateGameObject("a");
     AddRecorder(object, log, "a");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+    EXPECT_EQ(log, (Calls{"a:Awake", "a:OnEnable"}));
     t.Step(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"}));
+    EXPECT_EQ(log, (Calls{"a:Awake", "a:OnEnable", "a:Start", "a:Update", "a:Update"}));
     log.clear();
-    t.scene().Destroy(object);
+    scene().Destroy(object);
     EXPECT_FALSE(object->IsAlive());
-    EXPECT_TRUE(log.empty());
+    EXPECT_TRUE(log.empty()) << "hooks wait for the end of the frame";
     t.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
-    EXPECT_EQ(t.scene().ObjectCount(), 0u);
+    EXPECT_EQ(log, (Calls{"a:OnDisable", "a:OnDestroy"}));
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+TEST_F(SceneFixture, InitialiserRunsBeforeAwake) {
+    struct Wired : Component {
+        int value = 0;
+        int seenInAwake = -1;
+        void Awake() override { seenInAwake = value; }
+    };
+    auto* wired = scene().CreateGameObject("w")->AddComponentWith<Wired>([](Wired& w) { w.value = 7; });
+    EXPECT_EQ(wired->seenInAwake, 7);
+}
+
+TEST_F(SceneFixture, DestroyedBeforeFirstFrameNeverStarts) {
+    GameObject* object = scene().CreateGameObject("a");
+    AddRecorder(object, log, "a");
+    scene().Destroy(object);
+    t.Step();
+    EXPECT_EQ(log, (Calls{"a:Awake", "a:OnEnable", "a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(SceneFixture, DestroyDuringUpdateStopsLaterUpdatesThatFrame) {
+    GameObject* a = scene().CreateGameObject("a");
+    GameObject* b = scene().CreateGameObject("b");
+    AddRecorder(a, log, "a")->onUpdate = [&](Recorder&) { scene().Destroy(b); };
+    AddRecorder(b, log, "b");
+    t.Step();
+    EXPECT_EQ(log, (Calls{"a:Awake", "a:OnEnable", "b:Awake", "b:OnEnable", "a:Start", "b:Start", "a:Update",
+                        "b:OnDisable", "b:OnDestroy"}));
+}
+
+TEST_F(SceneFixture, ComponentAddedDuringUpdateStartsNextFrame) {
+    GameObject* a = scene().CreateGameObject("a");
+    bool added = false;
+    AddRecorder(a, log, "a")->onUpdate = [&](Recorder& self) {
+        if (!added) AddRecorder(&self.gameObject(), log, "late");
+        added = true;
+    };
+    t.Step();
+    EXPECT_EQ(log.back(), "late:OnEnable");
+    log.clear();
+    t.Step();
+    EXPECT_EQ(log, (Calls{"late:Start", "a:Update", "late:Update"}));
+}
+
+TEST_F(SceneFixture, ActivationPropagatesThroughChildren) {
+    GameObject* parent = scene().CreateGameObject("parent");
+    GameObject* child = scene().CreateGameObject("child", parent);
+    AddRecorder(child, log, "c");
+    log.clear();
+
+    parent->SetActive(false);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_TRUE(child->activeSelf());
+    child->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_FALSE(child->activeInHierarchy());
+    child->SetActive(true);
+    EXPECT_EQ(log, (Calls{"c:OnDisable", "c:OnEnable"}));
+
+    t.Step();
+    log.clear();
+    parent->SetActive(false);
+    t.Step();
+    EXPECT_EQ(log, (Calls{"c:OnDisable"})) << "no update while inactive";
+}
+
+TEST_F(SceneFixture, StartWaitsForFirstActiveFrame) {
+    GameObject* object = scene().CreateGameObject("a");
+    object->SetActive(false);
+    AddRecorder(object, log, "a");
+    t.Step(2);
+    EXPECT_EQ(log, (Calls{"a:Awake"}));
+    object->SetActive(true);
+    t.Step();
+    EXPECT_EQ(log, (Calls{"a:Awake", "a:OnEnable", "a:Start", "a:Update"}));
+}
+
+TEST_F(SceneFixture, DestroyTakesChildrenAndFreesAtFrameEnd) {
+    GameObject* parent = scene().CreateGameObject("parent");
+    GameObject* child = scene().CreateGameObject("child", parent);
+    Handle<GameObject> childHandle(child);
+    AddRecorder(child, log, "c");
+    scene().Destroy(parent);
+    EXPECT_FALSE(childHandle);
+    EXPECT_EQ(child->name(), "child") << "memory lives until the frame ends";
+    t.Step();
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+    EXPECT_FALSE(childHandle);
+}
+
+TEST_F(SceneFixture, DelayedDestroyCountsGameTime) {
+    Handle<GameObject> object(scene().CreateGameObject("a"));
+    scene().Destroy(object.Get(), 0.5f);
+    t.Step(31);
+    EXPECT_TRUE(object);
+    t.Step();
+    EXPECT_FALSE(object);
+}
+
+TEST_F(SceneFixture, ComponentDestroyLeavesObject) {
+    GameObject* object = scene().CreateGameObject("a");
+    Recorder* recorder = AddRecorder(object, log, "a");
+    scene().Destroy(recorder);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    t.Step();
+    EXPECT_TRUE(object->IsAlive());
+    EXPECT_TRUE(object->components().empty());
+}
+
+TEST_F(SceneFixture, OnDestroyMayDestroyOthers) {
+    struct Chain : Component {
+        GameObject* next = nullptr;
+        void OnDestroy() override {
+            if (next) Runtime::Current().scene().Destroy(next);
+        }
+    };
+    GameObject* a = scene().CreateGameObject("a");
+    GameObject* b = scene().CreateGameObject("b");
+    a->AddComponent<Chain>()->next = b;
+    scene().Destroy(a);
+    t.Step();
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+TEST_F(SceneFixture, FindSkipsInactiveAndDestroyed) {
+    struct Marker : Component {};
+    GameObject* first = scene().CreateGameObject("x");
+    GameObject* second = scene().CreateGameObject("x");
+    first->AddComponent<Marker>();
+    second->AddComponent<Marker>();
+    EXPECT_EQ(scene().Find("x"), first);
+    EXPECT_EQ(scene().FindFirstActive<Marker>(), first->GetComponent<Marker>());
+    first->SetActive(false);
+    EXPECT_EQ(scene().Find("x"), second);
+    EXPECT_EQ(scene().FindFirstActive<Marker>(), second->GetComponent<Marker>());
+    scene().Destroy(second);
+    EXPECT_EQ(scene().Find("x"), nullptr);
+    EXPECT_EQ(scene().FindFirstActive<Marker>(), nullptr);
+}
+
+TEST_F(SceneFixture, ChildrenKeepSiblingOrder) {
+    GameObject* parent = scene().CreateGameObject("p");
+    GameObject* a = scene().CreateGameObject("a", parent);
+    GameObject* b = scene().CreateGameObject("b", parent);
+    GameObject* c = scene().CreateGameObject("c", parent);
+    a->transform().SetAsLastSibling();
+    EXPECT_EQ(parent->transform().GetChild(0), &b->transform());
+    EXPECT_EQ(parent->transform().GetChild(2), &a->transform());
+    EXPECT_EQ(c->transform().GetSiblingIndex(), 1);
+    EXPECT_EQ(parent->transform().Find("c"), &c->transform());
+    GameObject* deep = scene().CreateGameObject("deep", c);
+    EXPECT_EQ(parent->transform().Find("c/deep"), &deep->transform());
+}
+
+TEST_F(SceneFixture, GetComponentInChildrenHonoursActivity) {
+    struct Marker : Component {};
+    GameObject* root = scene().CreateGameObject("r");
+    GameObject* hidden = scene().CreateGameObject("h", root);
+    Marker* marker = hidden->AddComponent<Marker>();
+    hidden->SetActive(false);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(), nullptr);
+    EXPECT_EQ(root->GetComponentInChildren<Marker>(true), marker);
+    EXPECT_EQ(hidden->GetComponentInParent<Marker>(), marker);
+}
+
+TEST_F(SceneFixture, ReparentingUpdatesActivity) {
+    GameObject* off = scene().CreateGameObject("off");
+    off->SetActive(false);
+    GameObject* child = scene().CreateGameObject("child");
+    AddRecorder(child, log, "c");
+    log.clear();
+    child->transform().SetParent(&off->transform());
+    EXPECT_FALSE(child->activeInHierarchy());
+    child->transform().SetParent(nullptr);
+    EXPECT_TRUE(child->activeInHierarchy());
+    EXPECT_EQ(log, (Calls{"c:OnDisable", "c:OnEnable"}));
+    EXPECT_EQ(scene().roots().back(), &child->transform());
 }

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Input.h"
+
+using engine::Input;
+using engine::PointerEvent;
+using Type = PointerEvent::Type;
+
+TEST(Input, PressAndReleaseInOneFrameReportBoth) {
+    Input input;
+    input.BeginFrame(1);
+    input.Apply({Type::Down, 0, {10, 20}});
+    input.Apply({Type::Up, 0, {12, 22}});
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
+    EXPECT_FALSE(input.GetMouseButton(0));
+    EXPECT_EQ(input.MousePosition(), glm::vec2(12, 22));
+    EXPECT_EQ(input.TouchCount(), 1) << "an ended touch is seen in its last frame";
+    input.BeginFrame(2);
+    EXPECT_EQ(input.TouchCount(), 0);
+    EXPECT_FALSE(input.GetMouseButtonUp(0));
+}
+
+TEST(Input, HeldPointerPhases) {
+    Input input;
+    input.BeginFrame(1);
+    input.Apply({Type::Down, 3, {0, 0}});
+    EXPECT_EQ(input.GetTouch(0).phase, engine::PointerPhase::Began);
+    input.BeginFrame(2);
+    EXPECT_EQ(input.GetTouch(0).phase, engine::PointerPhase::Stationary);
+    input.Apply({Type::Move, 3, {5, 5}});
+    EXPECT_EQ(input.GetTouch(0).phase, engine::PointerPhase::Moved);
+    EXPECT_TRUE(input.GetPointer(3));
+    EXPECT_FALSE(input.GetPointerDown(3));
+    input.Apply({Type::Down, 3, {9, 9}});  // a second press of a held pointer is ignored
+    EXPECT_EQ(input.GetTouch(0).position, glm::vec2(5, 5));
+}
+
+TEST(Input, ScheduledEventsArriveAtTheirFrame) {
+    Input input;
+    input.Schedule(3, {Type::Down, 0, {1, 1}});
+    input.BeginFrame(1);
+    input.BeginFrame(2);
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    input.BeginFrame(3);
+    EXPECT_TRUE(input.GetMouseButtonDown(0));
+    EXPECT_FALSE(input.HasScheduled());
+}
