@@ -5,6 +5,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Statics.h"
+#include "engine/services/FileStore.h"
 
 namespace engine {
 namespace {
@@ -69,6 +70,12 @@ void Runtime::Draw() {
     for (size_t i = 0; i < renderers.size(); ++i)
         if (renderers[i]->isActiveAndEnabled()) renderers[i]->Draw(context);
     backend_.Present(drawList_);
+}
+
+void Runtime::SetDataFolder(std::string folder) {
+    dataFolder_ = std::move(folder);
+    files::EnsureFolder(dataFolder_);
+    preferences_ = Preferences(files::Join(dataFolder_, "preferences.json"));
 }
 
 GameObject* CreateGameObject(std::string name, GameObject* parent) {

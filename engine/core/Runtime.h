@@ -18,6 +18,7 @@
 #include "engine/pool/PoolDirectory.h"
 #include "engine/routine/AsyncLoop.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/services/Preferences.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -58,9 +59,11 @@ public:
     Backend& backend() { return backend_; }
     glm::ivec2 ScreenSize() const { return backend_.ScreenSize(); }
 
-    // The persistent data folder (saves, preferences, the device id).
+    // The persistent data folder (saves, preferences, the device id). Setting it opens the
+    // preference store kept there; until then preferences live in memory.
     const std::string& dataFolder() const { return dataFolder_; }
-    void SetDataFolder(std::string folder) { dataFolder_ = std::move(folder); }
+    void SetDataFolder(std::string folder);
+    Preferences& preferences() { return preferences_; }
 
 private:
     void Draw();
@@ -78,6 +81,7 @@ private:
     PoolDirectory pools_;
     Scene scene_;  // last: ends first, while the services it may call still exist
     std::string dataFolder_;
+    Preferences preferences_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
 };
