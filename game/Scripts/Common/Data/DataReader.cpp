@@ -1,0 +1,113 @@
+#include "Scripts/Common/Data/DataReader.h"
+
+#include <limits>
+
+#include "engine/services/FileStore.h"
+
+namespace {
+std::string Describe(const nlohmann::json& value) {
+    std::string text = value.dump();
+    return text.size() > 40 ? text.substr(0, 37) + "..." : text;
+}
+}  // namespace
+
+nlohmann::json DataReader::ParseFile(const std::string& folder, const std::string& fileName) {
+    auto text = engine::files::ReadAll(engine::files::Join(folder, fileName));
+    if (!text) throw DataError(fileName + ": cannot read the file in " + folder);
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw DataError(fileName + ": not valid JSON: " + e.what());
+    }
+}
+
+void DataReader::Fail(const std::string& field, const std::string& problem) const {
+    std::string where = file_ + ": " + (path_.empty() ? std::string("top level") : path_);
+    if (!field.empty()) where += ": field \"" + field + "\"";
+    throw DataError(where + ": " + problem);
+}
+
+bool DataReader::Has(const std::string& field) const { return node_->is_object() && node_->contains(field); }
+
+const nlohmann::json& DataReader::Field(const std::string& field) const {
+    if (!node_->is_object()) Fail("", "expected an object, got " + Describe(*node_));
+    auto it = node_->find(field);
+    if (it == node_->end()) Fail(field, "missing");
+    return *it;
+}
+
+int DataReader::Int(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_number_integer()) Fail(field, "expected an integer, got " + Describe(value));
+    auto wide = value.get<long long>();
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
+        Fail(field, "integer out of range: " + Describe(value));
+    return static_cast<int>(wide);
+}
+
+int DataReader::Int(const std::string& field, int defaultValue) const {
+    return Has(field) ? Int(field) : defaultValue;
+}
+
+int DataReader::IntInRange(const std::string& field, int min, int max) const {
+    int value = Int(field);
+    if (value < min || value > max)
+        Fail(field, "expected " + std::to_string(min) + " to " + std::to_string(max) + ", got " + std::to_string(value));
+    return value;
+}
+
+float DataReader::Float(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_number()) Fail(field, "expected a number, got " + Describe(value));
+    return value.get<float>();
+}
+
+float DataReader::Float(const std::string& field, float defaultValue) const {
+    return Has(field) ? Float(field) : defaultValue;
+}
+
+bool DataReader::Bool(const std::string& field, bool defaultValue) const {
+    if (!Has(field)) return defaultValue;
+    const auto& value = Field(field);
+    if (!value.is_boolean()) Fail(field, "expected true or false, got " + Describe(value));
+    return value.get<bool>();
+}
+
+std::string DataReader::String(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_string()) Fail(field, "expected a text, got " + Describe(value));
+    return value.get<std::string>();
+}
+
+std::string DataReader::String(const std::string& field, const std::string& defaultValue) const {
+    return Has(field) ? String(field) : defaultValue;
+}
+
+std::vector<int> DataReader::IntArray(const std::string& field) const {
+    std::vector<int> values;
+    for (const auto& element : Array(field)) {
+        if (!element.node().is_number_integer()) element.Fail("", "expected an integer, got " + Describe(element.node()));
+        values.push_back(element.node().get<int>());
+    }
+    return values;
+}
+
+DataReader DataReader::Object(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_object()) Fail(field, "expected an object, got " + Describe(value));
+    return DataReader(value, file_, path_.empty() ? field : path_ + "." + field);
+}
+
+std::vector<DataReader> DataReader::Array(const std::string& field) const {
+    const auto& value = Field(field);
+    if (!value.is_array()) Fail(field, "expected a list, got " + Describe(value));
+    std::vector<DataReader> elements;
+    std::string prefix = path_.empty() ? field : path_ + "." + field;
+    for (size_t i = 0; i < value.size(); ++i)
+        elements.emplace_back(value[i], file_, prefix + "[" + std::to_string(i) + "]");
+    return elements;
+}
+
+std::vector<DataReader> DataReader::OptionalArray(const std::string& field) const {
+    return Has(field) ? Array(field) : std::vector<DataReader>{};
+}
