@@ -41,7 +41,8 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::StartNewLife() {
     NextGeneration();
     for (auto& c : components_) c->NextGeneration();
-    for (Transform* child : transform_.children()) child->gameObject().StartNewLife();
+    for (Transform* child : transform_.children())
+        if (!child->gameObject().ownLife_) child->gameObject().StartNewLife();
 }
 
 void GameObject::MarkDestroyed() {

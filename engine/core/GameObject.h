@@ -93,7 +93,9 @@ public:
 
     // Ends the current life: every handle taken to this object, its components or its children
     // so far tests empty from now on, although the object lives on (used by object pools).
+    // Children that live lives of their own (pooled instances parked under another one) keep theirs.
     void StartNewLife();
+    void SetOwnLife(bool ownLife) { ownLife_ = ownLife; }
 
 private:
     friend class Scene;
@@ -116,6 +118,7 @@ private:
     bool activeInHierarchy_ = true;
     bool persistent_ = false;
     bool destroyQueued_ = false;
+    bool ownLife_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
 };

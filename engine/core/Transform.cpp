@@ -41,6 +41,7 @@ glm::vec3 Transform::QuatToEuler(glm::quat q) {
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent && !parent->owner_.IsAlive()) parent = nullptr;  // a destroyed parent is no parent
     if (parent == parent_ || parent == this) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a loop
     if (!owner_.IsAlive()) return;                    // a destroyed object stays where it ends

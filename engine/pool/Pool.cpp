@@ -46,6 +46,7 @@ GameObject* Pool::Spawn(const Template& source, glm::vec3 position, glm::quat ro
     } else {
         std::erase_if(out_, [](const auto& entry) { return !entry.second.object; });  // destroyed while out
         instance = source.Instantiate(scene_, parent);
+        instance->SetOwnLife(true);  // parked under another pooled object, it keeps its own life
     }
     instance->transform().SetPosition(position);
     instance->transform().SetRotation(rotation);

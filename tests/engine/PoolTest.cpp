@@ -315,3 +315,17 @@ TEST_F(PoolTest, ClearForgetsEveryPool) {
     Pools().Clear();
     EXPECT_EQ(Pools().Find("Projectile"), nullptr);
 }
+
+TEST_F(PoolTest, InstanceParkedUnderAnotherKeepsItsOwnLife) {
+    Pool& effects = Pools().Create("PoopManager");
+    const Template& blood = t.runtime.resources().Register("Fx/Fx_Blood", [](GameObject&) {});
+    effects.AddTemplate(blood);
+    GameObject* enemy = pool.Spawn(bullet);
+    GameObject* effect = effects.Spawn(blood, enemy);
+    effects.Despawn(effect, 0.5f, effects.gameObject());
+    pool.Despawn(enemy);  // the enemy goes back first, with the effect still under it
+    EXPECT_TRUE(Handle<GameObject>(effect));
+    t.StepSeconds(0.5f);
+    EXPECT_EQ(effect->transform().parent(), &effects.gameObject()->transform());
+    EXPECT_EQ(Errors(), 0);
+}
