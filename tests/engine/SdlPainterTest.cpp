@@ -229,6 +229,10 @@ TEST(FontFile, PrefersTheGivenFileAndNeverReturnsAMissingOne) {
     std::string font = Font();
     EXPECT_EQ(FindFontFile(font), font);
     auto fallback = FindFontFile("/no/such/font.ttf");
+    if (!std::filesystem::exists("/usr/bin/fc-match")) {
+        EXPECT_EQ(fallback, std::nullopt);
+        return;
+    }
     ASSERT_TRUE(fallback);  // fontconfig's best match for the family
     EXPECT_TRUE(std::filesystem::is_regular_file(*fallback)) << *fallback;
 }
