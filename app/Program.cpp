@@ -38,11 +38,12 @@ void RunHeadless(engine::Runtime& runtime, const Options& options) {
         if (!runtime.Frame(step)) break;
 }
 
+double SecondsBetween(Uint64 from, Uint64 to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }
+
 // Sleeps out what is left of the frame's share of a second at the clock's target rate.
 void WaitForFrameRate(Uint64 frameStart, int targetFrameRate) {
     if (targetFrameRate <= 0) return;
-    double elapsed = double(SDL_GetPerformanceCounter() - frameStart) / double(SDL_GetPerformanceFrequency());
-    double left = 1.0 / targetFrameRate - elapsed;
+    double left = 1.0 / targetFrameRate - SecondsBetween(frameStart, SDL_GetPerformanceCounter());
     if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
 }
 
@@ -50,7 +51,7 @@ void RunWindowed(engine::Runtime& runtime, const Options& options) {
     Uint64 previousStart = 0;
     for (int64_t done = 0; MoreFrames(options, done); ++done) {
         Uint64 start = SDL_GetPerformanceCounter();
-        float real = done == 0 ? kDefaultStep : float(double(start - previousStart) / double(SDL_GetPerformanceFrequency()));
+        float real = done == 0 ? kDefaultStep : static_cast<float>(SecondsBetween(previousStart, start));
         previousStart = start;
         if (!runtime.Frame(options.dt.value_or(real))) break;
         WaitForFrameRate(start, runtime.clock().targetFrameRate);

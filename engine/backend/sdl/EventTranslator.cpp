@@ -7,7 +7,8 @@
 namespace engine::sdl {
 
 glm::vec2 PointerSpace::FromWindow(float x, float y) const {
-    glm::vec2 scale = windowSize.x > 0 && windowSize.y > 0 ? glm::vec2(pixelSize) / glm::vec2(windowSize) : glm::vec2(1);
+    bool known = windowSize.x > 0 && windowSize.y > 0;
+    glm::vec2 scale = known ? glm::vec2(pixelSize) / glm::vec2(windowSize) : glm::vec2(1);
     return FlipY(glm::vec2(x, y) * scale, static_cast<float>(pixelSize.y));
 }
 
@@ -48,7 +49,8 @@ bool EventTranslator::Feed(const SDL_Event& event, const PointerSpace& space, In
             auto it = fingers_.find(event.tfinger.fingerId);
             if (it == fingers_.end()) break;
             bool up = event.type == SDL_FINGERUP;
-            input.Apply({up ? Type::Up : Type::Move, it->second, space.FromNormalized(event.tfinger.x, event.tfinger.y)});
+            glm::vec2 position = space.FromNormalized(event.tfinger.x, event.tfinger.y);
+            input.Apply({up ? Type::Up : Type::Move, it->second, position});
             if (up) fingers_.erase(it);
             break;
         }

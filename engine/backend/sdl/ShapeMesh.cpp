@@ -33,7 +33,8 @@ Mesh FanMesh(const std::vector<glm::vec2>& points, const std::vector<SDL_Color>&
     Mesh mesh;
     if (points.size() < 3 || colors.size() != points.size()) return mesh;
     for (size_t i = 0; i < points.size(); ++i) mesh.vertices.push_back(Vertex(points[i], colors[i]));
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
+        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
     return mesh;
 }
 

@@ -26,7 +26,8 @@ uint32_t Packed(SDL_Color c) { return uint32_t(c.r) << 24 | uint32_t(c.g) << 16 
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile) : renderer_(renderer), fontFile_(std::move(fontFile)) {
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
+    : renderer_(renderer), fontFile_(std::move(fontFile)) {
     // Opening one size now turns a bad font file into an error at start-up rather than blank text.
     if (!Font(16)) throw std::runtime_error("cannot open the font " + fontFile_ + ": " + TTF_GetError());
 }
@@ -49,7 +50,8 @@ const TextTexture* TextCache::Get(const std::string& text, float fontSize, Color
     SDL_Color sdlColor = ToSdlColor(color);
     Key key{text, pixelSize, Packed(sdlColor), wrap, align};
     auto it = textures_.find(key);
-    if (it == textures_.end()) it = textures_.emplace(std::move(key), Render(text, pixelSize, sdlColor, wrap, align)).first;
+    if (it == textures_.end())
+        it = textures_.emplace(std::move(key), Render(text, pixelSize, sdlColor, wrap, align)).first;
     it->second.lastUsedFrame = frame_;
     return it->second.texture ? &it->second : nullptr;
 }
