@@ -63,8 +63,10 @@ void RunWindowed(engine::Runtime& runtime, const Options& options) {
 void RunProgram(const Options& options) {
     std::vector<ScriptedPointer> script = options.script.empty() ? std::vector<ScriptedPointer>{}
                                                                  : LoadInputScript(options.script);
-    bool drawsText = !options.headless || !options.screenshot.empty();
-    std::string font = drawsText ? RequireFont() : std::string();
+    // Only a run that draws pixels (a window, a screenshot) needs the font.
+    bool needsFont = !options.headless || !options.screenshot.empty();
+    std::string font = needsFont ? RequireFont() : std::string();
+    std::string dataFolder = PrepareDataFolder(options.dataDir);
     AppConfig config{options.assetsDir.empty() ? GRIDCHARGE_DATA_DIR : options.assetsDir};
 
     std::unique_ptr<engine::Backend> backend;
@@ -74,7 +76,7 @@ void RunProgram(const Options& options) {
         backend = std::make_unique<engine::SdlBackend>(options.size, font);
 
     engine::Runtime runtime(*backend, options.seed.value_or(std::random_device{}()));
-    runtime.SetDataFolder(PrepareDataFolder(options.dataDir));
+    runtime.SetDataFolder(dataFolder);
     runtime.clock().targetFrameRate = kStartFrameRate;
     Bootstrap(runtime, config);
     ScheduleInputScript(script, runtime.input(), static_cast<float>(runtime.ScreenSize().y));
