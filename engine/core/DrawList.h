@@ -24,12 +24,16 @@ struct DrawItem {
     int layer = 0;
     float z = 0;
     Color color;
-    glm::vec2 min{0};         // rect: lower-left corner; circle: centre; line: start; text/image: anchor
+    glm::vec2 min{0};         // rect/image: lower-left corner; circle: centre; line: start; text: anchor
     glm::vec2 max{0};         // rect/image: upper-right corner; line: end
-    float width = 1;          // line and outline width; text wrap width (0: no wrap)
+    // Line width (centred on the line); outline width (inside the rect or circle); text wrap width
+    // in pixels (0: lines break only at '\n').
+    float width = 1;
     float radius = 0;         // circle radius
     bool filled = true;       // circle
-    float fontSize = 16;      // text height in pixels
+    float fontSize = 16;      // text em size in pixels (a line is a little taller)
+    // Text hangs from its anchor: the anchor is the top-left, top-centre or top-right corner of the
+    // text's box for Left, Center and Right; wrapped lines are aligned the same way within the box.
     TextAlign align = TextAlign::Left;
     std::string text;         // text; image name
     std::vector<DrawVertex> vertices;  // polygon, drawn as a triangle fan

@@ -1,0 +1,51 @@
+#pragma once
+// Text turned into textures for one SDL renderer. Rendering a line with SDL_ttf costs far more than
+// drawing it, so each (text, size, colour, wrap, alignment) is rendered once and kept while frames
+// keep asking for it; texts not asked for in a while (an old "frame N") are dropped.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/SdlHandles.h"
+#include "engine/core/Color.h"
+#include "engine/core/DrawList.h"
+
+namespace engine::sdl {
+
+struct TextTexture {
+    TexturePtr texture;  // empty when the text could not be rendered
+    int width = 0;
+    int height = 0;
+    int64_t lastUsedFrame = 0;
+};
+
+class TextCache {
+public:
+    static constexpr int64_t kKeepFrames = 120;
+
+    // Throws std::runtime_error when the font file will not open.
+    TextCache(SDL_Renderer* renderer, std::string fontFile);
+
+    // The texture for this text, or nullptr for empty text or text SDL_ttf could not render.
+    // wrapWidth > 0 wraps lines at that many pixels; lines always break at '\n'.
+    const TextTexture* Get(const std::string& text, float fontSize, Color color, float wrapWidth, TextAlign align);
+    // Call once per drawn frame.
+    void EndFrame();
+    size_t Size() const { return textures_.size(); }
+
+private:
+    using Key = std::tuple<std::string, int, uint32_t, int, TextAlign>;
+    TTF_Font* Font(int pixelSize);
+    TextTexture Render(const std::string& text, int pixelSize, SDL_Color color, int wrap, TextAlign align);
+
+    SDL_Renderer* renderer_;
+    std::string fontFile_;
+    std::map<int, FontPtr> fonts_;
+    std::map<Key, TextTexture> textures_;
+    int64_t frame_ = 0;
+};
+
+}  // namespace engine::sdl

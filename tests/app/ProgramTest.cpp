@@ -1,0 +1,101 @@
+#include <filesystem>
+#include <fstream>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "Bootstrap.h"
+#include "DataFolder.h"
+#include "Program.h"
+#include "UsageError.h"
+#include "support/Pixels.h"
+#include "support/TestRuntime.h"
+
+namespace fs = std::filesystem;
+using testing_support::TestRuntime;
+
+namespace {
+
+struct TempFolder {
+    fs::path path = fs::path(testing::TempDir()) / ("gridcharge-" + std::to_string(::getpid()) + "-" +
+                                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    TempFolder() { fs::remove_all(path); }
+    ~TempFolder() { fs::remove_all(path); }
+};
+
+bool HasText(const engine::DrawList& list, const std::string& text) {
+    for (const auto& item : list.Items())
+        if (item.kind == engine::PrimitiveKind::Text && item.text == text) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST(Bootstrap, ShowsTheTitleAndTheFrameNumber) {
+    TestRuntime t;
+    Bootstrap(t.runtime, {});
+    t.Step(3);
+    EXPECT_TRUE(HasText(t.backend.LastFrame(), "gridcharge"));
+    EXPECT_TRUE(HasText(t.backend.LastFrame(), "frame 3"));
+}
+
+TEST(DataFolder, MakesTheRequestedFolder) {
+    TempFolder temp;
+    fs::path folder = temp.path / "nested" / "data";
+    EXPECT_EQ(PrepareDataFolder(folder.string()), folder.string());
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(PrepareDataFolder(folder.string()), folder.string());  // already there
+}
+
+TEST(DataFolder, AFileInTheWayIsAnError) {
+    TempFolder temp;
+    fs::create_directories(temp.path);
+    std::ofstream(temp.path / "file") << "x";
+    EXPECT_THROW(PrepareDataFolder((temp.path / "file").string()), std::runtime_error);
+}
+
+TEST(Program, HeadlessRunWritesTheLastFrame) {
+    TempFolder temp;
+    fs::create_directories(temp.path);
+    fs::path script = temp.path / "taps.txt";
+    std::ofstream(script) << "2 down 0 10 10\n3 up 0 10 10\n";
+    Options options;
+    options.headless = true;
+    options.frames = 5;
+    options.size = {200, 300};
+    options.seed = 7;
+    options.dataDir = (temp.path / "data").string();
+    options.screenshot = (temp.path / "out.png").string();
+    options.script = script.string();
+    RunProgram(options);
+
+    EXPECT_TRUE(fs::is_directory(temp.path / "data"));
+    engine::sdl::SurfacePtr png(IMG_Load(options.screenshot.c_str()));
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, 200);
+    EXPECT_EQ(png->h, 300);
+    // The corner shows the camera's background, the centre the title card.
+    auto pixels = testing_support::AsRgba32(png.get());
+    EXPECT_EQ(testing_support::PixelAt(pixels.get(), 0, 0), (testing_support::Rgba{0x1B, 0x22, 0x33, 255}));
+    EXPECT_NE(testing_support::PixelAt(pixels.get(), 100, 150), testing_support::PixelAt(pixels.get(), 0, 0));
+}
+
+TEST(Program, BadScriptStopsBeforeRunning) {
+    TempFolder temp;
+    fs::create_directories(temp.path);
+    fs::path script = temp.path / "bad.txt";
+    std::ofstream(script) << "1 down 0 1 2\nnonsense\n";
+    Options options;
+    options.headless = true;
+    options.frames = 1;
+    options.dataDir = (temp.path / "data").string();
+    options.script = script.string();
+    try {
+        RunProgram(options);
+        FAIL() << "no error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  script.string() + ":2: expected 'FRAME down|move|up ID X Y', got 'nonsense'");
+    }
+    EXPECT_FALSE(fs::exists(temp.path / "data"));
+}

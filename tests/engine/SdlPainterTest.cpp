@@ -1,0 +1,238 @@
+#include <filesystem>
+#include <string>
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include "engine/backend/sdl/DrawListPainter.h"
+#include "engine/backend/sdl/FontFile.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "support/Pixels.h"
+
+using namespace engine;
+using namespace engine::sdl;
+using testing_support::PixelAt;
+using testing_support::Rgba;
+
+namespace {
+
+const Color kBackground = Color::Rgb(0x102030);
+const Rgba kBackgroundPixel{0x10, 0x20, 0x30, 255};
+const Rgba kRed{255, 0, 0, 255};
+const Rgba kGreen{0, 255, 0, 255};
+constexpr glm::ivec2 kScreen{100, 80};
+
+std::string Font() {
+    auto font = FindFontFile();
+    EXPECT_TRUE(font) << "install " << kDefaultFontPackage;
+    return font.value_or("");
+}
+
+struct Probe {
+    int x, y;
+    Rgba expected;
+};
+
+void ExpectPixels(const SDL_Surface* surface, const std::vector<Probe>& probes) {
+    for (const Probe& p : probes) {
+        Rgba got = PixelAt(surface, p.x, p.y);
+        EXPECT_EQ(got, p.expected) << "at (" << p.x << ", " << p.y << "): got " << got.r << "," << got.g << ","
+                                   << got.b << "," << got.a;
+    }
+}
+
+// The bounding box of pixels unlike the background, in y-up pixels.
+struct Box {
+    int left = 1 << 20, right = -1, bottom = 1 << 20, top = -1;
+    bool Empty() const { return right < left; }
+};
+
+Box InkBox(const SDL_Surface* surface) {
+    Box box;
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+            if (PixelAt(surface, x, y) != kBackgroundPixel) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.bottom = std::min(box.bottom, y);
+                box.top = std::max(box.top, y);
+            }
+    return box;
+}
+
+SurfacePtr Render(const DrawList& list) { return RenderToSurface(list, kScreen, kBackground, Font()); }
+
+}  // namespace
+
+TEST(SdlPainter, FilledRectLandsAtItsYUpPlace) {
+    DrawList list;
+    list.FilledRect({10, 20}, {30, 40}, {1, 0, 0, 1});
+    SurfacePtr surface = Render(list);
+    ExpectPixels(surface.get(), {{10, 20, kRed}, {29, 39, kRed}, {20, 30, kRed},
+                                 {9, 20, kBackgroundPixel}, {30, 30, kBackgroundPixel},
+                                 {20, 19, kBackgroundPixel}, {20, 40, kBackgroundPixel},
+                                 // where the rect would be without the flip
+                                 {20, kScreen.y - 30, kBackgroundPixel}});
+}
+
+TEST(SdlPainter, DrawsInSortedOrderAndBlendsAlpha) {
+    DrawList list;
+    list.FilledRect({0, 0}, {50, 50}, {0, 1, 0, 1}, /*layer*/ 1);
+    list.FilledRect({0, 0}, {100, 80}, {1, 0, 0, 1}, /*layer*/ 0);  // added later, drawn first
+    list.FilledRect({60, 0}, {100, 10}, {1, 1, 1, 0.5f}, 2);
+    SurfacePtr surface = Render(list);
+    Rgba blended = PixelAt(surface.get(), 80, 5);
+    ExpectPixels(surface.get(), {{10, 10, kGreen}, {70, 70, kRed}});
+    EXPECT_NEAR(blended.r, 255, 1);
+    EXPECT_NEAR(blended.g, 128, 2);
+    EXPECT_NEAR(blended.b, 128, 2);
+}
+
+TEST(SdlPainter, OutlinesLieInsideTheirShape) {
+    DrawList list;
+    list.OutlinedRect({10, 10}, {50, 50}, {1, 0, 0, 1}, 3);
+    list.Circle({75, 40}, 20, {0, 1, 0, 1}, /*filled*/ false).width = 3;
+    SurfacePtr surface = Render(list);
+    ExpectPixels(surface.get(), {{10, 10, kRed}, {12, 30, kRed}, {30, 49, kRed}, {13, 30, kBackgroundPixel},
+                                 {30, 30, kBackgroundPixel}, {9, 30, kBackgroundPixel}, {30, 50, kBackgroundPixel},
+                                 {75, 40, kBackgroundPixel}, {75, 58, kGreen}, {56, 40, kGreen},
+                                 {75, 61, kBackgroundPixel}});
+}
+
+TEST(SdlPainter, FilledCircleLineAndPolygon) {
+    DrawList list;
+    list.Circle({20, 60}, 10, {1, 0, 0, 1}, true);
+    list.Line({5, 20}, {95, 20}, {0, 1, 0, 1}, 4);
+    list.Polygon({{{60, 40}, {1, 0, 0, 1}}, {{95, 40}, {0, 1, 0, 1}}, {{95, 75}, {0, 0, 1, 1}}});
+    list.Polygon({{{0, 0}, {1, 1, 1, 1}}, {{10, 10}, {1, 1, 1, 1}}});  // too few points: nothing
+    SurfacePtr surface = Render(list);
+    ExpectPixels(surface.get(), {{20, 60, kRed}, {20, 68, kRed}, {20, 71, kBackgroundPixel},
+                                 {12, 53, kBackgroundPixel},  // inside the square, outside the circle
+                                 {50, 19, kGreen}, {50, 21, kGreen}, {50, 17, kBackgroundPixel},
+                                 {50, 23, kBackgroundPixel}, {2, 2, kBackgroundPixel}});
+    Rgba nearRed = PixelAt(surface.get(), 63, 41);
+    Rgba nearBlue = PixelAt(surface.get(), 94, 71);
+    EXPECT_GT(nearRed.r, 200);
+    EXPECT_GT(nearBlue.b, 200);
+    EXPECT_EQ(PixelAt(surface.get(), 65, 70), kBackgroundPixel);  // the triangle's other side
+}
+
+TEST(SdlPainter, ImageWithoutTextureIsATintedRect) {
+    DrawList list;
+    list.Image("no such image", {40, 40}, {60, 60}, {0, 1, 0, 1});
+    SurfacePtr surface = Render(list);
+    ExpectPixels(surface.get(), {{50, 50, kGreen}, {39, 50, kBackgroundPixel}});
+}
+
+TEST(SdlPainter, NamedImageIsDrawnTinted) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
+    TtfSession ttf;
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
+    {
+        DrawListPainter painter(renderer.get(), Font());
+        painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
+        DrawList list;
+        list.Image("dot", {10, 10}, {30, 30}, {1, 0, 0, 1});
+        painter.Paint(list, kScreen.y);
+    }
+    ExpectPixels(surface.get(), {{20, 20, kRed}, {31, 20, {0, 0, 0, 0}}});
+}
+
+TEST(SdlPainter, TextHangsFromItsAnchorByAlignment) {
+    struct Case {
+        TextAlign align;
+        const char* name;
+        double (*edgeAtAnchor)(const Box&);
+    };
+    const Case cases[] = {
+        {TextAlign::Left, "left", [](const Box& b) { return double(b.left); }},
+        {TextAlign::Center, "center", [](const Box& b) { return (b.left + b.right) / 2.0; }},
+        {TextAlign::Right, "right", [](const Box& b) { return double(b.right); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DrawList list;
+        list.Text("Hello", {50, 60}, 16, colors::White, c.align);
+        Box box = InkBox(Render(list).get());
+        ASSERT_FALSE(box.Empty());
+        EXPECT_LT(box.top, 60);  // hangs below its anchor
+        EXPECT_GT(box.bottom, 60 - 20);
+        EXPECT_NEAR(c.edgeAtAnchor(box), 50, 3);
+    }
+}
+
+TEST(SdlPainter, TextWrapsAtItsWidth) {
+    DrawList list;
+    list.Text("one two three four", {5, 75}, 14, colors::White).width = 45;
+    SurfacePtr surface = Render(list);
+    Box box = InkBox(surface.get());
+    ASSERT_FALSE(box.Empty());
+    EXPECT_LE(box.right - 5, 45);
+    EXPECT_GT(box.top - box.bottom, 3 * 14);  // four short lines, not one long one
+}
+
+TEST(SdlPainter, EmptyTextDrawsNothing) {
+    DrawList list;
+    list.Text("", {50, 50}, 16, colors::White);
+    EXPECT_TRUE(InkBox(Render(list).get()).Empty());
+}
+
+TEST(TextCache, KeepsTextsInUseAndDropsTheRest) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    TtfSession ttf;
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), Font());
+    ASSERT_TRUE(cache.Get("old", 12, colors::White, 0, TextAlign::Left));
+    cache.EndFrame();
+    for (int64_t frame = 0; frame < TextCache::kKeepFrames; ++frame) {
+        const TextTexture* kept = cache.Get("kept", 12, colors::White, 0, TextAlign::Left);
+        EXPECT_EQ(kept, cache.Get("kept", 12, colors::White, 0, TextAlign::Left));  // one texture per text
+        cache.Get("kept", 12, {1, 0, 0, 1}, 0, TextAlign::Left);                    // another colour: another
+        EXPECT_EQ(cache.Size(), 3u);  // "old" is kept for the whole stretch
+        cache.EndFrame();
+    }
+    EXPECT_EQ(cache.Size(), 2u);
+}
+
+TEST(TextCache, ABadFontFileIsAnError) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    TtfSession ttf;
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    EXPECT_THROW(TextCache(renderer.get(), "/no/such/font.ttf"), std::runtime_error);
+}
+
+TEST(Screenshot, WritesAPngThatReadsBack) {
+    std::string file = (std::filesystem::path(testing::TempDir()) / "screenshot-red-rect.png").string();
+    DrawList list;
+    list.FilledRect({10, 20}, {30, 40}, {1, 0, 0, 1});
+    SaveScreenshot(list, kScreen, kBackground, Font(), file);
+
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SurfacePtr pixels = testing_support::AsRgba32(loaded.get());
+    ASSERT_EQ(pixels->w, kScreen.x);
+    ASSERT_EQ(pixels->h, kScreen.y);
+    ExpectPixels(pixels.get(), {{10, 20, kRed}, {29, 39, kRed}, {30, 39, kBackgroundPixel}, {10, 40, kBackgroundPixel},
+                                {0, 0, kBackgroundPixel}});
+    std::filesystem::remove(file);
+}
+
+TEST(Screenshot, UnwritableFileIsAnError) {
+    DrawList list;
+    EXPECT_THROW(SaveScreenshot(list, kScreen, kBackground, Font(), "/no/such/folder/out.png"), std::runtime_error);
+}
+
+TEST(FontFile, PrefersTheGivenFileAndNeverReturnsAMissingOne) {
+    std::string font = Font();
+    EXPECT_EQ(FindFontFile(font), font);
+    auto fallback = FindFontFile("/no/such/font.ttf");
+    if (!std::filesystem::exists("/usr/bin/fc-match")) {
+        EXPECT_EQ(fallback, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(fallback);  // fontconfig's best match for the family
+    EXPECT_TRUE(std::filesystem::is_regular_file(*fallback)) << *fallback;
+}
