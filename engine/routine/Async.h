@@ -6,15 +6,15 @@
 //   Async<T>    awaitable: starts when awaited, and the awaiting routine goes on (in the same frame)
 //               with its result when it ends. Async<T>::Forget() runs one as a fire-and-forget task.
 //
-//     Async<void> DelayPauseAware(float seconds, CancellationToken token) {
+//     Async<void> DelayWhileUnpaused(float seconds, CancellationToken token) {
 //         for (float timer = 0; timer < seconds;) {
 //             co_await async::Yield(token);
 //             if (!paused) timer += Time::DeltaTime();
 //         }
 //     }
-//     AsyncTask RunWave(CancellationToken token) {
-//         co_await DelayPauseAware(2.0f, token);
-//         co_await async::WaitUntil([] { return EnemyTracker::aliveEnemy == 0; }, token);
+//     AsyncTask Run(CancellationToken token) {
+//         co_await DelayWhileUnpaused(2.0f, token);
+//         co_await async::WaitUntil([this] { return enemies.empty(); }, token);
 //     }
 //
 // What an asynchronous routine may await (each waits at least one frame, and is tested once per
@@ -36,7 +36,7 @@
 #include <utility>
 
 #include "engine/routine/Cancellation.h"
-#include "engine/routine/FrameWait.h"
+#include "engine/routine/Suspension.h"
 
 namespace engine {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/routine/FrameWait.h"
+#include "engine/routine/Suspension.h"
 
 namespace engine {
 

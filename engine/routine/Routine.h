@@ -10,7 +10,8 @@
 //     RoutineHandle blink = StartCoroutine(Blink());
 //
 // StartCoroutine runs the routine's first step inside the call, up to its first co_await; after that
-// the runtime resumes it once per frame, after every Update, while its wait is over. Routines resume
+// the runtime resumes it, after the frame's Updates, in the first frame in which its wait is over
+// (each wait is tested once per frame). Routines resume
 // in the order they were started; one started while routines are being resumed is next resumed in
 // the following frame.
 //
@@ -29,7 +30,7 @@
 // when it stops itself, as soon as it reaches its next co_await. So a routine may stop itself,
 // stop every routine of its owner, disable or destroy its owner.
 //
-// An exception that leaves a routine ends it with an error line in the device log.
+// An exception that leaves the outermost routine ends it with an error line in the device log.
 // Write routines as member or free functions: a capturing lambda's captures die with the lambda.
 #include <coroutine>
 #include <exception>
@@ -37,7 +38,7 @@
 #include <memory>
 #include <utility>
 
-#include "engine/routine/FrameWait.h"
+#include "engine/routine/Suspension.h"
 
 namespace engine {
 

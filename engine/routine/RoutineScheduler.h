@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Life.h"
-#include "engine/routine/FrameWait.h"
+#include "engine/routine/Suspension.h"
 #include "engine/routine/Routine.h"
 
 namespace engine {

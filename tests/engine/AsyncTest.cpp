@@ -72,6 +72,23 @@ TEST(Async, FireAndForgetRunsInsideTheCallThenOncePerFrame) {
     EXPECT_EQ(log, (Lines{"2 tick", "3 tick", "4 tick"}));
 }
 
+namespace {
+struct StartsTaskInUpdate : Component {
+    Lines* log = nullptr;
+    void Update() override {
+        if (Time::FrameCount() == 1) Ticks(*log, "started in Update", {});
+    }
+};
+}  // namespace
+
+TEST(Async, TaskBegunInAnUpdateIsNextResumedInTheFollowingFrame) {
+    Lines log;
+    TestRuntime t;
+    t.scene().CreateGameObject("o")->AddComponentWith<StartsTaskInUpdate>([&](auto& c) { c.log = &log; });
+    t.Step(2);
+    EXPECT_EQ(log, (Lines{"1 started in Update", "2 started in Update"}));
+}
+
 TEST(Async, WaitsLastAtLeastOneFrameAndCountGameTime) {
     struct Case {
         const char* name;

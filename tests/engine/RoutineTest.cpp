@@ -25,9 +25,13 @@ struct Host : Component {
     Lines* log = nullptr;
     RoutineHandle self;
     bool destroyInUpdate = false;
+    bool startInUpdate = false;
+    bool* ticksDestroyed = nullptr;
 
     void Say(const std::string& text) { log->push_back(std::to_string(Time::FrameCount()) + " " + text); }
     void Update() override {
+        if (startInUpdate) StartCoroutine(Ticks("started in Update", ticksDestroyed));
+        startInUpdate = false;
         if (destroyInUpdate) Destroy(&gameObject());
     }
 
@@ -104,6 +108,13 @@ TEST_F(RoutineFixture, FirstStepRunsInsideTheStartCallThenOncePerFrame) {
     EXPECT_TRUE(handle);
     t.Step(2);
     EXPECT_EQ(log, (Lines{"2 tick", "3 tick", "4 tick"}));
+}
+
+TEST_F(RoutineFixture, RoutineStartedInAnUpdateIsNextResumedInTheFollowingFrame) {
+    host->startInUpdate = true;
+    host->ticksDestroyed = &destroyed;
+    t.Step(2);
+    EXPECT_EQ(log, (Lines{"1 started in Update", "2 started in Update"}));
 }
 
 TEST_F(RoutineFixture, RoutinesResumeInStartOrderAndOneStartedDuringStepWaitsForTheNextFrame) {

@@ -1,6 +1,6 @@
 #pragma once
-// The machinery both kinds of routine share: what a suspended routine waits for, and the record of
-// one running routine that its scheduler resumes.
+// How both kinds of routine suspend and resume: what a suspended routine waits for, the record of
+// one running routine that its scheduler resumes, and the awaiters that connect the two.
 //
 // A wait is tested once per frame, never in the frame it began, so every wait (a 0 s one too) lasts
 // at least one frame. A cancelled token ends a wait at its next test, before its condition is read.

@@ -1,4 +1,4 @@
-#include "engine/routine/FrameWait.h"
+#include "engine/routine/Suspension.h"
 
 #include <string>
 
