@@ -181,3 +181,21 @@ TEST(Runner, TicksCountersInCreationOrderWithTheScaledFrameTime) {
     t.Step();
     EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
 }
+
+TEST(Runner, RunsRoutinesThatOutliveTheirCaller) {
+    TestRuntime t;
+    int steps = 0;
+    engine::GameObject* caller = t.scene().CreateGameObject("caller");
+    auto count = [](int& steps) -> engine::Routine {
+        for (;;) {
+            ++steps;
+            co_await engine::NextFrame{};
+        }
+    };
+    Helper::StartCoroutine(count(steps));
+    EXPECT_EQ(steps, 1) << "the first step runs inside the call";
+    EXPECT_NE(t.scene().Find("ImmortalObject"), nullptr);
+    t.scene().Destroy(caller);
+    t.Step(3);
+    EXPECT_EQ(steps, 4);
+}

@@ -16,6 +16,8 @@ Immortal::ImmortalObject& Helper::Object() {
     return *_obj;
 }
 
+void Helper::StartCoroutine(engine::Routine routine) { Object().StartCoroutine(std::move(routine)); }
+
 std::shared_ptr<Helper::Counter> Helper::CreateCounter(float duration, std::function<void()> complete) {
     return Object().GetCounter(duration, std::move(complete));
 }

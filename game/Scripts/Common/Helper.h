@@ -11,6 +11,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Life.h"
+#include "engine/routine/Routine.h"
 
 namespace Immortal {
 class ImmortalObject;
@@ -45,6 +46,9 @@ public:
     // The persistent runner, made on first use (or again after it was destroyed) as the scene
     // object "ImmortalObject", which survives scene loads.
     static Immortal::ImmortalObject& Object();
+
+    // Runs a frame-stepped routine on the runner, so it outlives the caller's own scene object.
+    static void StartCoroutine(engine::Routine routine);
 
     // A counter ticked by the runner every frame with the scaled frame time. The runner keeps
     // every counter it has made and hands a finished or cancelled one to the next caller, so
