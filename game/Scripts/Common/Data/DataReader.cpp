@@ -9,6 +9,10 @@ std::string Describe(const nlohmann::json& value) {
     std::string text = value.dump();
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
+
+std::string RangeProblem(int min, int max, int value) {
+    return "expected " + std::to_string(min) + " to " + std::to_string(max) + ", got " + std::to_string(value);
+}
 }  // namespace
 
 nlohmann::json DataReader::ParseFile(const std::string& folder, const std::string& fileName) {
@@ -36,13 +40,22 @@ const nlohmann::json& DataReader::Field(const std::string& field) const {
     return *it;
 }
 
-int DataReader::Int(const std::string& field) const {
-    const auto& value = Field(field);
-    if (!value.is_number_integer()) Fail(field, "expected an integer, got " + Describe(value));
-    auto wide = value.get<long long>();
+int DataReader::Int(const std::string& field) const { return DataReader(Field(field), file_, path_).ToInt(field); }
+
+int DataReader::ToInt(const std::string& field) const {
+    if (!node_->is_number_integer()) Fail(field, "expected an integer, got " + Describe(*node_));
+    auto wide = node_->get<long long>();
     if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-        Fail(field, "integer out of range: " + Describe(value));
+        Fail(field, "integer out of range: " + Describe(*node_));
     return static_cast<int>(wide);
+}
+
+int DataReader::AsInt() const { return ToInt(""); }
+
+int DataReader::AsIntInRange(int min, int max) const {
+    int value = AsInt();
+    if (value < min || value > max) Fail("", RangeProblem(min, max, value));
+    return value;
 }
 
 int DataReader::Int(const std::string& field, int defaultValue) const {
@@ -51,8 +64,25 @@ int DataReader::Int(const std::string& field, int defaultValue) const {
 
 int DataReader::IntInRange(const std::string& field, int min, int max) const {
     int value = Int(field);
-    if (value < min || value > max)
-        Fail(field, "expected " + std::to_string(min) + " to " + std::to_string(max) + ", got " + std::to_string(value));
+    if (value < min || value > max) Fail(field, RangeProblem(min, max, value));
+    return value;
+}
+
+int DataReader::IntAtLeast(const std::string& field, int min) const {
+    int value = Int(field);
+    if (value < min) Fail(field, "expected at least " + std::to_string(min) + ", got " + std::to_string(value));
+    return value;
+}
+
+float DataReader::FloatAtLeast(const std::string& field, float min) const {
+    float value = Float(field);
+    if (!(value >= min)) Fail(field, "expected at least " + Describe(min) + ", got " + Describe(value));
+    return value;
+}
+
+float DataReader::FloatAbove(const std::string& field, float min) const {
+    float value = Float(field);
+    if (!(value > min)) Fail(field, "expected more than " + Describe(min) + ", got " + Describe(value));
     return value;
 }
 
@@ -66,11 +96,14 @@ float DataReader::Float(const std::string& field, float defaultValue) const {
     return Has(field) ? Float(field) : defaultValue;
 }
 
-bool DataReader::Bool(const std::string& field, bool defaultValue) const {
-    if (!Has(field)) return defaultValue;
+bool DataReader::Bool(const std::string& field) const {
     const auto& value = Field(field);
     if (!value.is_boolean()) Fail(field, "expected true or false, got " + Describe(value));
     return value.get<bool>();
+}
+
+bool DataReader::Bool(const std::string& field, bool defaultValue) const {
+    return Has(field) ? Bool(field) : defaultValue;
 }
 
 std::string DataReader::String(const std::string& field) const {
@@ -79,16 +112,19 @@ std::string DataReader::String(const std::string& field) const {
     return value.get<std::string>();
 }
 
+std::string DataReader::NonEmptyString(const std::string& field) const {
+    std::string value = String(field);
+    if (value.empty()) Fail(field, "expected a non-empty text");
+    return value;
+}
+
 std::string DataReader::String(const std::string& field, const std::string& defaultValue) const {
     return Has(field) ? String(field) : defaultValue;
 }
 
 std::vector<int> DataReader::IntArray(const std::string& field) const {
     std::vector<int> values;
-    for (const auto& element : Array(field)) {
-        if (!element.node().is_number_integer()) element.Fail("", "expected an integer, got " + Describe(element.node()));
-        values.push_back(element.node().get<int>());
-    }
+    for (const auto& element : Array(field)) values.push_back(element.AsInt());
     return values;
 }
 

@@ -31,12 +31,22 @@ public:
     int Int(const std::string& field, int defaultValue) const;
     float Float(const std::string& field) const;
     float Float(const std::string& field, float defaultValue) const;
+    bool Bool(const std::string& field) const;
     bool Bool(const std::string& field, bool defaultValue) const;
     std::string String(const std::string& field) const;
     std::string String(const std::string& field, const std::string& defaultValue) const;
+    // A text that is not empty (names of templates, images, animations).
+    std::string NonEmptyString(const std::string& field) const;
     std::vector<int> IntArray(const std::string& field) const;
     // An integer in [min, max].
     int IntInRange(const std::string& field, int min, int max) const;
+    int IntAtLeast(const std::string& field, int min) const;
+    float FloatAtLeast(const std::string& field, float min) const;
+    float FloatAbove(const std::string& field, float min) const;
+
+    // The entry itself, for the elements of a list of numbers.
+    int AsInt() const;
+    int AsIntInRange(int min, int max) const;
 
     DataReader Object(const std::string& field) const;
     // The elements of an array field; each names itself "field[i]".
@@ -49,6 +59,8 @@ public:
 
 private:
     const nlohmann::json& Field(const std::string& field) const;
+    // This node as an integer; failures name field (empty: the entry itself).
+    int ToInt(const std::string& field) const;
 
     const nlohmann::json* node_;
     std::string file_;
