@@ -34,5 +34,3 @@ void BM_FrameWithComponentsAndTweens(benchmark::State& state) {
 BENCHMARK(BM_FrameWithComponentsAndTweens)->Args({10000, 1000})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
