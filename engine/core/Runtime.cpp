@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "engine/audio/RecordingAudioOutput.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Statics.h"
@@ -13,7 +14,8 @@ Runtime* current = nullptr;
 constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
-Runtime::Runtime(Backend& backend, uint64_t seed) : previous_(current), backend_(backend), random_(seed) {
+Runtime::Runtime(Backend& backend, uint64_t seed)
+    : previous_(current), backend_(backend), random_(seed), audio_(std::make_unique<RecordingAudioOutput>()) {
     statics::ResetAll();
     current = this;
 }
@@ -24,6 +26,7 @@ Runtime::~Runtime() {
     async_.Clear();
     tweens_.Clear();
     pools_.Clear();
+    audio_->StopAll();
     statics::ResetAll();
     current = previous_;
 }
@@ -56,6 +59,7 @@ bool Runtime::Frame(float realSeconds) {
 
     tweens_.Update(clock_.deltaTime, clock_.unscaledDeltaTime);
     pools_.Update(clock_.deltaTime);
+    audio_->Update(clock_.unscaledDeltaTime);
 
     scene_.EndFrame(clock_.deltaTime);
 
@@ -70,6 +74,12 @@ void Runtime::Draw() {
     for (size_t i = 0; i < renderers.size(); ++i)
         if (renderers[i]->isActiveAndEnabled()) renderers[i]->Draw(context);
     backend_.Present(drawList_);
+}
+
+void Runtime::SetAudioOutput(std::unique_ptr<AudioOutput> output) {
+    assert(output && "the runtime always has an audio output");
+    audio_->StopAll();
+    audio_ = std::move(output);
 }
 
 void Runtime::SetDataFolder(std::string folder) {

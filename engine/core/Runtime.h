@@ -4,10 +4,12 @@
 // reach it through Runtime::Current(). Making a Runtime, and ending one, resets all process-wide
 // state (static events, manager slots), so tests never see each other.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include <glm/vec2.hpp>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Backend.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DrawList.h"
@@ -39,7 +41,8 @@ public:
     //   3. fixed steps for the game time gathered so far
     //   4. Start hooks of components that have not started, then every Update
     //   5. frame-stepped routines, then asynchronous routines
-    //   6. tweens and delayed calls, then delayed pool returns
+    //   6. tweens and delayed calls, then delayed pool returns, then sounds that ran out end
+    //      (counted in real time)
     //   7. end of frame: delayed destroys count down, destroyed objects end and are freed
     //   8. drawing: every enabled renderer adds to the draw list, the backend presents it
     // Returns false once the backend or the game asked to quit.
@@ -58,6 +61,11 @@ public:
     PoolDirectory& pools() { return pools_; }
     Backend& backend() { return backend_; }
     glm::ivec2 ScreenSize() const { return backend_.ScreenSize(); }
+
+    // Where audio sources play: a RecordingAudioOutput (silent) until the app sets another.
+    // Replacing it ends every voice of the old one; all voices stop when the runtime ends.
+    AudioOutput& audio() { return *audio_; }
+    void SetAudioOutput(std::unique_ptr<AudioOutput> output);
 
     // The persistent data folder (saves, preferences, the device id). Setting it opens the
     // preference store kept there; until then preferences live in memory.
@@ -79,6 +87,7 @@ private:
     RoutineScheduler routines_;
     AsyncLoop async_;
     PoolDirectory pools_;
+    std::unique_ptr<AudioOutput> audio_;
     Scene scene_;  // last: ends first, while the services it may call still exist
     std::string dataFolder_;
     Preferences preferences_;

@@ -1,0 +1,10 @@
+#include "Scripts/Common/AudioContainerSO.h"
+
+#include "engine/core/Log.h"
+
+engine::AudioClipPtr AudioContainerSO::GetClip(const std::string& clipName) const {
+    for (const auto& clip : clips)
+        if (clip && clip->name() == clipName) return clip;
+    engine::Log::Warning("Clip not found: " + clipName);
+    return nullptr;
+}
