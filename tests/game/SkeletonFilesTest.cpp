@@ -1,0 +1,147 @@
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Scripts/Common/Data/DataReader.h"
+#include "Scripts/Common/Data/SkeletonFiles.h"
+#include "engine/animation/AnimationState.h"
+#include "support/TempFolder.h"
+
+namespace {
+void Write(const testing_support::TempFolder& folder, const std::string& name, const std::string& text) {
+    std::ofstream(folder.File(name)) << text;
+}
+
+std::string ErrorOf(const std::string& skeletons, const std::string& looks) {
+    testing_support::TempFolder folder;
+    Write(folder, "skeletons.json", skeletons);
+    Write(folder, "looks.json", looks);
+    try {
+        LoadSkeletons(folder.path());
+    } catch (const DataError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+const engine::Animation& Expect(const engine::SkeletonData& skeleton, const char* animation) {
+    const engine::Animation* found = skeleton.FindAnimation(animation);
+    EXPECT_NE(found, nullptr) << skeleton.name << " lacks \"" << animation << "\"";
+    static const engine::Animation none;
+    return found ? *found : none;
+}
+
+const char* kGoodSkeleton = R"({"skeletons": [{"name": "Enemy_1", "animations": [
+    {"name": "attack", "duration": 0.8, "motion": "Lunge", "events": [{"time": 0.4, "name": "hit"}]}]}]})";
+const char* kGoodLook = R"({"looks": [{"name": "Enemy_1", "shape": "Triangle",
+    "bodyColor": "#8E2C2C", "accentColor": "#f2c14e", "size": 0.7}]})";
+}  // namespace
+
+TEST(SkeletonFiles, ShippedSkeletonsCoverEveryCaller) {
+    SkeletonCatalogue catalogue = LoadSkeletons(GRIDCHARGE_DATA_DIR);
+    auto get = [&](const std::string& name) {
+        auto skeleton = catalogue.Find(name);
+        EXPECT_NE(skeleton, nullptr) << name;
+        return skeleton ? skeleton : std::make_shared<const engine::SkeletonData>();
+    };
+    for (int i = 1; i <= 10; ++i) {
+        auto hero = get("Character" + std::to_string(i));
+        for (const char* name : {"idle", "shock", "attack"}) EXPECT_GT(Expect(*hero, name).duration, 0);
+    }
+    for (int i = 1; i <= 6; ++i) {
+        auto enemy = get("Enemy_" + std::to_string(i));
+        for (const char* name : {"idle", "move", "die"}) Expect(*enemy, name);
+        const auto& attack = Expect(*enemy, "attack");
+        ASSERT_EQ(attack.events.size(), 1u) << enemy->name;
+        EXPECT_EQ(attack.events[0].name, "hit");
+        EXPECT_GT(attack.events[0].time, 0);
+        EXPECT_LT(attack.events[0].time, attack.duration);
+    }
+    for (const char* name : {"idle", "shock"}) Expect(*get("LoadingMascot"), name);
+    for (const char* name : {"animation", "Idle"}) Expect(*get("LosePopup"), name);
+    Expect(*get("TutorialHand"), "click");
+}
+
+TEST(SkeletonFiles, ShippedFourthHeroAttackFollowsItsShock) {
+    // Its kind queues "attack" 0.6 s after the shock starts and "idle" 0.867 s after the attack
+    // starts: the shock and the attack are made to fill those gaps.
+    auto hero = LoadSkeletons(GRIDCHARGE_DATA_DIR).Find("Character4");
+    ASSERT_NE(hero, nullptr);
+    engine::AnimationState state(hero);
+    state.AddAnimation(0, "shock", false, 0);
+    engine::TrackEntry* attack = state.AddAnimation(0, "attack", false, 0.6f);
+    engine::TrackEntry* idle = state.AddAnimation(0, "idle", true, 0.867f);
+    ASSERT_TRUE(attack && idle);
+    EXPECT_FLOAT_EQ(hero->FindAnimation("shock")->duration, 0.6f);
+    EXPECT_FLOAT_EQ(attack->animation().duration, 0.867f);
+    state.Update(0.6f);
+    EXPECT_EQ(state.GetCurrent(0), attack);
+    state.Update(0.867f);
+    EXPECT_EQ(state.GetCurrent(0), idle);
+}
+
+TEST(SkeletonFiles, ReadsAnimationsAndLooks) {
+    testing_support::TempFolder folder;
+    Write(folder, "skeletons.json", kGoodSkeleton);
+    Write(folder, "looks.json", kGoodLook);
+    auto enemy = LoadSkeletons(folder.path()).Find("Enemy_1");
+    ASSERT_NE(enemy, nullptr);
+    const auto& attack = *enemy->FindAnimation("attack");
+    EXPECT_FLOAT_EQ(attack.duration, 0.8f);
+    EXPECT_EQ(attack.motion, engine::Motion::Lunge);
+    EXPECT_EQ(enemy->look.shape, engine::LookShape::Triangle);
+    EXPECT_EQ(enemy->look.bodyColor, engine::Color::Rgb(0x8E2C2C));
+    EXPECT_EQ(enemy->look.accentColor, engine::Color::Rgb(0xF2C14E));
+    EXPECT_EQ(enemy->look.glyph, "");
+}
+
+TEST(SkeletonFiles, BrokenFilesNameFileEntryAndField) {
+    struct Case {
+        std::string skeletons, looks, message;
+    };
+    auto skeleton = [](const std::string& animations) {
+        return R"({"skeletons": [{"name": "Enemy_1", "animations": [)" + animations + "]}]}";
+    };
+    // The good look with some fields replaced.
+    auto look = [](const char* fields) {
+        auto json = nlohmann::json::parse(kGoodLook);
+        json["looks"][0].update(nlohmann::json::parse(fields));
+        return json.dump();
+    };
+    const Case cases[] = {
+        {skeleton(R"({"name": "die", "duration": -1})"), kGoodLook,
+         R"(skeletons.json: skeletons[0].animations[0]: field "duration": expected 0 or more, got -1)"},
+        {skeleton(R"({"name": "attack", "duration": 0.5, "events": [{"time": 0.7, "name": "hit"}]})"), kGoodLook,
+         "skeletons.json: skeletons[0].animations[0].events[0]: field \"time\": "
+         "expected 0 to 0.5 (the animation's duration), got 0.7"},
+        {skeleton(R"({"name": "idle", "duration": 1}, {"name": "idle", "duration": 2})"), kGoodLook,
+         "skeletons.json: skeletons[0].animations[1]: field \"name\": "
+         "\"idle\" is used by an earlier animation of this skeleton"},
+        {skeleton(R"({"name": "idle", "duration": 1, "motion": "Spin"})"), kGoodLook,
+         "skeletons.json: skeletons[0].animations[0]: field \"motion\": "
+         "expected None, Sway, Lunge, Shake, Bob, Fade, Pulse or Click, got \"Spin\""},
+        {R"({"skeletons": [{"name": "A", "animations": []}, {"name": "A", "animations": []}]})", kGoodLook,
+         R"(skeletons.json: skeletons[1]: field "name": "A" is used by an earlier skeleton)"},
+        {kGoodSkeleton, look(R"({"bodyColor": "red"})"),
+         R"(looks.json: looks[0]: field "bodyColor": expected a colour like "#1A2B3C", got "red")"},
+        {kGoodSkeleton, look(R"({"accentColor": "#F2C14"})"),
+         R"(looks.json: looks[0]: field "accentColor": expected a colour like "#1A2B3C", got "#F2C14")"},
+        {kGoodSkeleton, look(R"({"size": 0})"), R"(looks.json: looks[0]: field "size": expected more than 0, got 0)"},
+        {kGoodSkeleton, look(R"({"glyph": "ABCD"})"),
+         R"(looks.json: looks[0]: field "glyph": expected at most 3 characters, got "ABCD")"},
+        {kGoodSkeleton, look(R"({"shape": "Blob"})"),
+         "looks.json: looks[0]: field \"shape\": "
+         "expected Circle, RoundedSquare, Diamond, Triangle, Pentagon, Hexagon, Octagon or Star, got \"Blob\""},
+        {kGoodSkeleton, look(R"({"name": "Enemy_9"})"),
+         R"(looks.json: looks[0]: field "name": no skeleton "Enemy_9" in skeletons.json)"},
+        {kGoodSkeleton, R"({"looks": []})", "skeletons.json: skeletons[0]: no look in looks.json"},
+        {kGoodSkeleton, "{", "looks.json: not valid JSON: "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skeletons + " / " + c.looks);
+        std::string error = ErrorOf(c.skeletons, c.looks);
+        if (c.message.ends_with(": ")) EXPECT_TRUE(error.starts_with(c.message)) << error;
+        else EXPECT_EQ(error, c.message);
+    }
+}
