@@ -53,7 +53,22 @@ std::map<std::string, json> ValidFiles() {
     json heroRef = {{"itemType", 0}, {"ID", 2}};
     json partRef = {{"itemType", 1}, {"ID", 1}};
     json line = {{"audioClip", ""}, {"speaker", 0}, {"iconAvatar", "NPC_Mira"}, {"nameSpeaker", "Mira"}, {"content", "Hi!"}};
+    auto skeleton = [](const std::string& name, std::vector<std::string> animations) {
+        json list = json::array();
+        for (const auto& animation : animations) list.push_back({{"name", animation}, {"duration", 0.5}});
+        return json{{"name", name}, {"animations", list}};
+    };
+    auto look = [](const std::string& name) {
+        return json{{"name", name}, {"shape", "Circle"}, {"bodyColor", "#336699"}, {"accentColor", "#FFFFFF"}, {"size", 0.8}};
+    };
+    json skeletons = {skeleton("Enemy_1", {"idle", "move", "attack", "die"}), skeleton("Character1", {"idle", "attack", "shock"}),
+                      skeleton("Character2", {"idle", "attack", "shock"}), skeleton("NPC_Mira", {"idle"})};
+    json looks = {look("Enemy_1"), look("Character1"), look("Character2"), look("NPC_Mira")};
+    json clip = {{"name", "Hello"}, {"voices", {{{"wave", "sine"}, {"notes", "C5:0.1"}}}}};
     return {
+        {"skeletons.json", {{"skeletons", skeletons}}},
+        {"looks.json", {{"looks", looks}}},
+        {"audio.json", {{"commonSound", json::array()}, {"musics", {clip}}}},
         {"enemies.json", {{"enemies", {enemy}}}},
         {"levels.json", {{"levelInfos", {level, quiet}}}},
         {"items.json", {{"isMainContainer", true}, {"container", {hero(1), connector, hero(2), booster}}}},
@@ -117,6 +132,14 @@ TEST(GameData, RejectsBrokenDataNamingFileEntryAndField) {
     };
     const std::string level0 = "levels.json: levelInfos[0].";
     const Case cases[] = {
+        {"enemies.json", [](json& j) { j["enemies"][0]["animNameDie"] = "fall"; },
+         R"(enemies.json: enemy 1: skeleton "Enemy_1" in skeletons.json has no animation "fall")"},
+        {"skeletons.json", [](json& j) { j["skeletons"][1]["animations"].erase(2); },
+         R"(items.json: hero 1: skeleton "Character1" in skeletons.json has no animation "shock")"},
+        {"dialogues.json", [](json& j) { j["dialogues"][0]["dialogues"][0]["iconAvatar"] = "Nobody"; },
+         R"(dialogues.json: dialogue of level 1: no skeleton "Nobody" in skeletons.json)"},
+        {"dialogues.json", [](json& j) { j["dialogues"][0]["dialogues"][0]["audioClip"] = "Missing"; },
+         R"(dialogues.json: dialogue of level 1: no clip "Missing" in audio.json)"},
         {"items.json", [](json& j) { j["container"].push_back(j["container"][0]); },
          R"(items.json: container[4]: field "ID": ID 1 is already used by an earlier item of itemType 0)"},
         {"items.json", [](json& j) { j["container"][0]["itemType"] = 1; },

@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Common/Data/AudioFile.h"
 #include "Scripts/Common/Data/DataReader.h"
+#include "Scripts/Common/Data/SkeletonFiles.h"
 #include "Scripts/DialogueSO.h"
 #include "Scripts/Enemy/EnemyDefinition.h"
 #include "Scripts/ItemData/CharacterObjectSO.h"
@@ -26,6 +28,8 @@ struct GameData {
     RewardWinSO rewardWin;
     std::vector<DialogueSO> dialogues;
     std::vector<const CharacterObjectSO*> startCharacters;  // in line-up slot order
+    SkeletonCatalogue skeletons;  // hero, enemy and interface skeletons with their looks
+    AudioCatalogues audio;
 };
 
 // Reads and checks the data files of assetsFolder (the folder that holds levels.json, ...).
