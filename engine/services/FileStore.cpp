@@ -4,8 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -14,12 +12,21 @@ namespace engine::files {
 namespace fs = std::filesystem;
 
 std::optional<std::string> ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+    // Plain reads, so that a read error (a folder, a failing disk) is told apart from an empty file.
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ::close(fd);
+            if (n < 0) return std::nullopt;
+            return content;
+        }
+        content.append(buffer, static_cast<size_t>(n));
+    }
 }
 
 bool Exists(const std::string& path) {
@@ -46,6 +53,11 @@ bool WriteFully(int fd, const std::string& bytes) {
     return true;
 }
 
+std::function<void()>& BeforeReplaceHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 void SyncFolder(const std::string& folder) {
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
@@ -66,6 +78,7 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, std::str
         errno = savedErrno;
         return Fail(error, "cannot write " + temp);
     }
+    if (BeforeReplaceHook()) BeforeReplaceHook()();
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         savedErrno = errno;
         ::unlink(temp.c_str());
@@ -75,6 +88,8 @@ bool WriteAtomically(const std::string& path, const std::string& bytes, std::str
     SyncFolder(fs::path(path).parent_path().string());
     return true;
 }
+
+void SetBeforeReplaceHook(std::function<void()> hook) { BeforeReplaceHook() = std::move(hook); }
 
 std::string KeepAside(const std::string& path) {
     std::string target = path + ".damaged";
