@@ -1,9 +1,12 @@
 #include "Bootstrap.h"
 
+#include "Scene/GameScene.h"
+#include "Scripts/Manager/DataManager.h"
 #include "TitleCard.h"
-#include "engine/core/Camera.h"
 
-void Bootstrap(engine::Runtime& runtime, const AppConfig& config) {
-    runtime.scene().CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
+void Bootstrap(engine::Runtime& runtime, const GameData& data) {
+    BuildGameScene(runtime, data);
+    // Until the game manager runs the start-up, the player's record is read here.
+    DataManager::Instance()->LoadData();
     runtime.scene().CreateGameObject("Title Card")->AddComponent<TitleCard>();
 }

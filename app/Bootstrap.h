@@ -1,6 +1,6 @@
 #pragma once
-// The scene the program starts with. The game's start-up takes this place.
-#include "AppConfig.h"
+// What the program starts: the game's scene over the loaded catalogues.
+#include "Scripts/Common/Data/GameData.h"
 #include "engine/core/Runtime.h"
 
-void Bootstrap(engine::Runtime& runtime, const AppConfig& config);
+void Bootstrap(engine::Runtime& runtime, const GameData& data);

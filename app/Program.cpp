@@ -6,13 +6,14 @@
 
 #include <SDL.h>
 
-#include "AppConfig.h"
 #include "Bootstrap.h"
+#include "Scripts/Common/Data/GameData.h"
 #include "DataFolder.h"
 #include "InputScript.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/ClearColor.h"
 #include "engine/backend/sdl/FontFile.h"
+#include "engine/backend/sdl/SdlMixerAudioOutput.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Runtime.h"
@@ -67,7 +68,9 @@ void RunProgram(const Options& options) {
     bool needsFont = !options.headless || !options.screenshot.empty();
     std::string font = needsFont ? RequireFont() : std::string();
     std::string dataFolder = PrepareDataFolder(options.dataDir);
-    AppConfig config{options.assetsDir.empty() ? GRIDCHARGE_DATA_DIR : options.assetsDir};
+    // Loaded before the runtime, so a broken file stops the start before a window opens, and the
+    // catalogues outlive every object that points into them.
+    const GameData data = LoadGameData(options.assetsDir.empty() ? GRIDCHARGE_DATA_DIR : options.assetsDir);
 
     std::unique_ptr<engine::Backend> backend;
     if (options.headless)
@@ -78,7 +81,8 @@ void RunProgram(const Options& options) {
     engine::Runtime runtime(*backend, options.seed.value_or(std::random_device{}()));
     runtime.SetDataFolder(dataFolder);
     runtime.clock().targetFrameRate = kStartFrameRate;
-    Bootstrap(runtime, config);
+    if (!options.headless) runtime.SetAudioOutput(std::make_unique<engine::SdlMixerAudioOutput>());
+    Bootstrap(runtime, data);
     ScheduleInputScript(script, runtime.input(), static_cast<float>(runtime.ScreenSize().y));
 
     if (options.headless)

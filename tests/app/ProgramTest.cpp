@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "Bootstrap.h"
+#include "Scripts/Common/System/SaveSystem.h"
+#include "Scripts/Manager/PlayerData.h"
 #include "DataFolder.h"
 #include "Program.h"
 #include "UsageError.h"
@@ -32,8 +34,11 @@ bool HasText(const engine::DrawList& list, const std::string& text) {
 }  // namespace
 
 TEST(Bootstrap, ShowsTheTitleAndTheFrameNumber) {
+    TempFolder temp;
+    const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
     TestRuntime t;
-    Bootstrap(t.runtime, {});
+    t.runtime.SetDataFolder((temp.path / "data").string());
+    Bootstrap(t.runtime, data);
     t.Step(3);
     EXPECT_TRUE(HasText(t.backend.LastFrame(), "gridcharge"));
     EXPECT_TRUE(HasText(t.backend.LastFrame(), "frame 3"));
@@ -98,4 +103,60 @@ TEST(Program, BadScriptStopsBeforeRunning) {
                   script.string() + ":2: expected 'FRAME down|move|up ID X Y', got 'nonsense'");
     }
     EXPECT_FALSE(fs::exists(temp.path / "data"));
+}
+
+namespace {
+Options HeadlessRun(const TempFolder& temp) {
+    Options options;
+    options.headless = true;
+    options.frames = 3;
+    options.dataDir = (temp.path / "data").string();
+    return options;
+}
+
+PlayerData SavedRecord(const Options& options) {
+    TestRuntime t;
+    t.runtime.SetDataFolder(options.dataDir);
+    return PlayerData::FromJson(SaveSystem::LoadFile("user_data"));
+}
+}  // namespace
+
+TEST(Program, FirstStartSavesTheStartHeroes) {
+    TempFolder temp;
+    Options options = HeadlessRun(temp);
+    RunProgram(options);
+    PlayerData record = SavedRecord(options);
+    const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
+    ASSERT_EQ(record.listItem.size(), data.startCharacters.size());
+    for (size_t i = 0; i < data.startCharacters.size(); ++i)
+        EXPECT_EQ(record.lineUpCharacter[i], data.startCharacters[i]->ID);
+}
+
+TEST(Program, DamagedSaveIsKeptAsideAndANewRecordStarts) {
+    TempFolder temp;
+    Options options = HeadlessRun(temp);
+    fs::create_directories(options.dataDir);
+    std::ofstream(fs::path(options.dataDir) / "user_data.gz") << "not a save";
+    testing_support::LogCapture logs;
+    RunProgram(options);
+    EXPECT_TRUE(logs.Contains("The saved game cannot be read"));
+    EXPECT_TRUE(fs::exists(fs::path(options.dataDir) / "user_data.gz.damaged"));
+    EXPECT_EQ(SavedRecord(options).lineUpCharacter.size(), 5u);
+}
+
+TEST(Program, BrokenDataFileStopsTheStartNamingFileAndField) {
+    TempFolder temp;
+    fs::create_directories(temp.path / "assets");
+    for (const auto& file : fs::directory_iterator(GRIDCHARGE_DATA_DIR))
+        fs::copy(file.path(), temp.path / "assets" / file.path().filename());
+    std::ofstream(temp.path / "assets" / "data_manager.json") << R"({"startCharacters": ["one"]})";
+    Options options = HeadlessRun(temp);
+    options.assetsDir = (temp.path / "assets").string();
+    try {
+        RunProgram(options);
+        FAIL() << "started";
+    } catch (const DataError& error) {
+        EXPECT_EQ(std::string(error.what()), R"(data_manager.json: startCharacters[0]: expected an integer, got "one")");
+    }
+    EXPECT_FALSE(fs::exists(temp.path / "data" / "user_data.gz"));
 }
