@@ -25,16 +25,21 @@ void HealthBar::Draw(engine::DrawContext& context) {
     glm::vec2 centre = context.WorldToScreen(transform().position());
     glm::vec2 half = glm::vec2(kWidth * scale.x, kHeight * scale.y) * context.Scale() * 0.5f;
     float border = std::max(2.0f, half.y * 0.2f);
+    auto rect = [&](glm::vec2 min, glm::vec2 max, engine::Color color) {
+        context.list.FilledRect(min, max, color, sortingLayer, z).order = sortingOrder;
+    };
 
-    context.list.FilledRect(centre - half - border, centre + half + border, kFrame, sortingLayer, z);
-    context.list.FilledRect(centre - half, centre + half, kEmpty, sortingLayer, z);
+    rect(centre - half - border, centre + half + border, kFrame);
+    rect(centre - half, centre + half, kEmpty);
     float fill = std::clamp(fillAmount, 0.0f, 1.0f);
     if (fill > 0) {
         glm::vec2 fillMax(centre.x - half.x + 2 * half.x * fill, centre.y + half.y);
-        context.list.FilledRect(centre - half, fillMax, kFill, sortingLayer, z);
-        context.list.FilledRect({centre.x - half.x, centre.y + half.y * 0.3f}, fillMax, kShine, sortingLayer, z);
+        rect(centre - half, fillMax, kFill);
+        rect({centre.x - half.x, centre.y + half.y * 0.3f}, fillMax, kShine);
     }
     float fontSize = half.y * 1.6f;
-    context.list.Text(healthText, {centre.x, centre.y + fontSize * 0.6f}, fontSize, kText, engine::TextAlign::Center,
-                      sortingLayer, z);
+    context.list
+        .Text(healthText, {centre.x, centre.y + fontSize * 0.6f}, fontSize, kText, engine::TextAlign::Center,
+              sortingLayer, z)
+        .order = sortingOrder;
 }

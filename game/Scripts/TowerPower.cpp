@@ -6,8 +6,26 @@
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/PowerBall.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+
+namespace {
+
+// A new line under parent, drawn as source is.
+engine::LineRenderer* CopyLine(const engine::LineRenderer& source, engine::GameObject& parent) {
+    engine::GameObject* object = parent.scene().CreateGameObject(source.gameObject().name(), &parent);
+    return object->AddComponentWith<engine::LineRenderer>([&](engine::LineRenderer& line) {
+        line.startWidth = source.startWidth;
+        line.endWidth = source.endWidth;
+        line.startColor = source.startColor;
+        line.endColor = source.endColor;
+        line.sortingLayer = source.sortingLayer;
+        line.sortingOrder = source.sortingOrder;
+    });
+}
+
+}  // namespace
 
 void TowerPower::Setup(LevelController* controller, const TowerPowerInfo& towerInfo) {
     levelController = controller;
@@ -41,8 +59,7 @@ void TowerPower::ClearDrawnLines() {
 }
 
 void TowerPower::DrawLine(const PowerLine& line) {
-    engine::LineRenderer* copy = lineRenderer->CopyUnder(gameObject());
-    copy->gameObject().SetActive(true);
+    engine::LineRenderer* copy = CopyLine(*lineRenderer, gameObject());
     std::vector<glm::vec3> points{transform().position()};
     for (const auto& tile : line) points.push_back(tile->transform().position());
     copy->SetPositions(std::move(points));
@@ -84,7 +101,7 @@ void TowerPower::FireBall(const PowerLine& line, const std::shared_ptr<PassedTil
         if (point >= static_cast<int>(line.size())) return;
         TileObject* tile = line[point].Get();
         if (!tile) return;
-        if (auto* connector = dynamic_cast<ConnectorPart*>(tile->selectableObject)) {
+        if (auto* connector = dynamic_cast<ConnectorPart*>(tile->GetSelectable())) {
             *power = connector->level;
             ball->ChangeLevel(*power);
         }

@@ -61,6 +61,8 @@ public:
     int GetPowerCardLevel(PowerCardType powerCardType) const;
     // The card's value at its current level; 0 before it is taken.
     int GetPowerCardData(PowerCardType powerCardType) const;
+    // The recycling-bin card is taken: pieces sell for their full price.
+    bool HashBecyclingBin() const { return powerCardData.recyclingBin > 0; }
     // Offers the power cards when the experience bar fills; the offer is not made yet.
     void ShowPowerCardPopup() {}
 

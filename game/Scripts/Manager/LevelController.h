@@ -13,6 +13,7 @@
 #include "Scripts/Common/Bounds.h"
 #include "Scripts/Common/Singleton.h"
 #include "Scripts/Level/Coordinate.h"
+#include "Scripts/Level/ISelectableObject.h"
 #include "Scripts/Level/LevelInfo.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
@@ -21,7 +22,6 @@
 #include "engine/core/StaticEvent.h"
 
 class HealthBar;
-class ISelectableObject;
 class SpawnEnemy;
 class TileObject;
 class TowerPower;
@@ -52,7 +52,9 @@ public:
     engine::Handle<UIIngameScreen> ingameScreen;
     int currentLevel() const { return currentLevel_; }
     int gold() const { return gold_; }
+    // Shared by all code; Prepare at the start of every runtime.
     static ELevelState levelState() { return levelState_; }
+    static void SetLevelState(ELevelState state) { levelState_ = state; }
     std::vector<const engine::Template*> wallImages;
     engine::Handle<engine::GameObject> wallsParent;
     LevelInfo levelInfo;
@@ -75,7 +77,7 @@ public:
     int sizeY = 0;
     int maxWave = 0;
     bool isReady = false;
-    ISelectableObject* currentObject = nullptr;
+    SelectableHandle currentObject;
     std::function<void(bool)> CallBackPlacement;
     engine::Event<> OnBoardChanged;
     int mainHealth = 0;

@@ -17,7 +17,7 @@ void LevelController::TraceLine(Coordinate currentPos, glm::ivec2 direction, Pow
         visited.insert(currentPos);
         currentPath.emplace_back(tile);
 
-        auto* connector = dynamic_cast<ConnectorPart*>(tile->selectableObject);
+        auto* connector = dynamic_cast<ConnectorPart*>(tile->GetSelectable());
         if (!connector) continue;
         auto exits = connector->GetOrtherDirections(direction);
         if (!exits || exits->empty()) break;
