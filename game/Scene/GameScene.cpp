@@ -26,8 +26,9 @@ namespace {
 // Behind the board and everything that walks toward it.
 constexpr int kBackgroundOrder = -20;
 constexpr int kPlaygroundOrder = -10;
-// The health bar's anchor on the board's plate: the middle of its top edge.
-constexpr glm::vec3 kHealthAnchorOnPlate{0, 0.5f, 0};
+// The health bar's anchor on the board's plate: just above its top edge, so the bar sits on the
+// top of the frame.
+constexpr glm::vec3 kHealthAnchorOnPlate{0, 0.6f, 0};
 
 GameObject* Create(engine::Scene& scene, const char* name, GameObject* parent = nullptr) {
     return scene.CreateGameObject(name, parent);

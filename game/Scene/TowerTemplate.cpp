@@ -36,10 +36,10 @@ struct TowerLook {
 
 // A glowing conduit, wide at the tower and thinning toward the line's end.
 void StyleLine(engine::LineRenderer& line) {
-    line.startWidth = 0.16f;
-    line.endWidth = 0.08f;
-    line.startColor = palette::Power.WithAlpha(0.75f);
-    line.endColor = palette::PowerPale.WithAlpha(0.45f);
+    line.startWidth = 0.24f;
+    line.endWidth = 0.12f;
+    line.startColor = palette::Power.WithAlpha(0.8f);
+    line.endColor = palette::PowerPale.WithAlpha(0.5f);
     line.sortingOrder = sorting::PowerLine;
 }
 

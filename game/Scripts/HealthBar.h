@@ -8,8 +8,8 @@
 class HealthBar : public engine::Renderer {
 public:
     // The bar's size in canvas units.
-    static constexpr float kWidth = 100;
-    static constexpr float kHeight = 14;
+    static constexpr float kWidth = 80;
+    static constexpr float kHeight = 7;
 
     float fillAmount = 1;
     std::string healthText;

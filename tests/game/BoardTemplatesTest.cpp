@@ -8,10 +8,10 @@
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/LevelDisplay.h"
 #include "Scripts/Manager/GameManager.h"
-#include "support/BareGameManager.h"
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/PowerBall.h"
 #include "engine/core/Camera.h"
+#include "support/BareGameManager.h"
 #include "support/TestRuntime.h"
 
 using testing_support::TestRuntime;

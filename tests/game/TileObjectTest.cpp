@@ -6,8 +6,8 @@
 #include "Scene/BoardTemplates.h"
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/Manager/GameManager.h"
-#include "support/BareGameManager.h"
 #include "Scripts/Manager/LevelController.h"
+#include "support/BareGameManager.h"
 #include "support/TestRuntime.h"
 
 using testing_support::kFrame;
