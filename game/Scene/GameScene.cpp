@@ -58,7 +58,8 @@ LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) 
     auto* spawner = Create(scene, "SpawnEnemy", board)->AddComponent<SpawnEnemy>();
 
     return Create(scene, "LevelController")->AddComponentWith<LevelController>([&](LevelController& controller) {
-        for (int i = 0; i < kWallTemplateCount; ++i) controller.wallImages.push_back(resources.Load(WallTemplatePath(i)));
+        for (int i = 0; i < kWallTemplateCount; ++i)
+            controller.wallImages.push_back(resources.Load(WallTemplatePath(i)));
         controller.wallsParent = walls;
         controller.tilePrefab = resources.Load(kTileTemplate);
         controller.tileHolder = tiles;

@@ -15,6 +15,8 @@ using engine::SpritePtr;
 
 namespace {
 
+const engine::Color kConduitEnd = engine::Color::Rgb(0xA8650C);
+
 // A stone plinth filling the cell, a gold crown and a bright core: the source of the board's power.
 struct TowerLook {
     SpritePtr plinth = MakeSprite({.shape = LookShape::Octagon,
@@ -34,16 +36,17 @@ struct TowerLook {
                                  .outlineWidth = 0.03f});
 };
 
-// A glowing conduit, wide at the tower and thinning toward the line's end.
+// A solid conduit, darkening toward the line's end and darker than the balls, so they stand out on it.
 void StyleLine(engine::LineRenderer& line) {
-    line.startWidth = 0.24f;
-    line.endWidth = 0.12f;
-    line.startColor = palette::Power.WithAlpha(0.8f);
-    line.endColor = palette::PowerPale.WithAlpha(0.5f);
+    line.startWidth = 0.16f;
+    line.endWidth = 0.16f;
+    line.startColor = palette::PowerDeep;
+    line.endColor = kConduitEnd;
     line.sortingOrder = sorting::PowerLine;
 }
 
-void BuildTower(GameObject& root, const TowerLook& look, const engine::Template* ball, const engine::AudioClipPtr& shot) {
+void BuildTower(GameObject& root, const TowerLook& look, const engine::Template* ball,
+                const engine::AudioClipPtr& shot) {
     AddSprite(root, "Plinth", look.plinth, {0, 0}, sorting::Piece);
     AddSprite(root, "Crown", look.crown, {0, 0}, sorting::Piece + 1);
     AddSprite(root, "Core", look.core, {0, 0}, sorting::Piece + 2);

@@ -88,7 +88,8 @@ void TowerPower::FireBall(const PowerLine& line, const std::shared_ptr<PassedTil
     waypoints.reserve(line.size());
     for (const auto& tile : line) waypoints.push_back(tile->transform().position() - glm::vec3(0, 0, kBallDepth));
 
-    PowerBall* ball = powerBall->Instantiate(engine::Runtime::Current().scene(), &gameObject())->GetComponent<PowerBall>();
+    engine::GameObject* ballObject = powerBall->Instantiate(engine::Runtime::Current().scene(), &gameObject());
+    PowerBall* ball = ballObject->GetComponent<PowerBall>();
     AudioManager::Instance()->PlayOneShot(shootSFX, kShootVolume, 1, 0);
     ball->ChangeLevel(1);
     ball->transform().SetPosition(transform().position());

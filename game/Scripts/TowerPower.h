@@ -26,7 +26,7 @@ public:
     // The wait before the first volley after a refresh, and the volley interval before bonuses.
     static constexpr float kFirstVolleyDelay = 1.0f;
     static constexpr float kBaseInterval = 2.0f;
-    // Balls fly this far below the tiles' depth, so they are drawn over them.
+    // Balls fly this much nearer than the tiles (at a smaller depth), so they are drawn over them.
     static constexpr float kBallDepth = 0.5f;
     static constexpr float kShootVolume = 0.3f;
 

@@ -51,10 +51,10 @@ TEST_P(LevelBuild, TilesInOrderAndAFramedRing) {
     EXPECT_EQ(level.GetTileObject({c.sizeX, 0}), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, LevelBuild,
-                         ::testing::Values(BoardCase{"ThreeByTwo", 3, 2, {"0-0", "0-1", "1-0", "1-1", "2-0", "2-1"}, 14},
-                                           BoardCase{"OneByOne", 1, 1, {"0-0"}, 8},
-                                           BoardCase{"LargestCampaignBoard", 7, 8, {}, 34}),
+INSTANTIATE_TEST_SUITE_P(
+    Boards, LevelBuild,
+    ::testing::Values(BoardCase{"ThreeByTwo", 3, 2, {"0-0", "0-1", "1-0", "1-1", "2-0", "2-1"}, 14},
+                      BoardCase{"OneByOne", 1, 1, {"0-0"}, 8}, BoardCase{"LargestCampaignBoard", 7, 8, {}, 34}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LevelBuildWalls, EachRingCellTakesTheTemplateOfItsPlace) {

@@ -78,18 +78,21 @@ INSTANTIATE_TEST_SUITE_P(Speeds, VolleySpeed,
 TEST(TowerPower, FirstVolleyComesASecondAfterBuildBoardChangeAndWaveEnd) {
     TowerScene scene;
     scene.Build(3, 1, {kRightFromOrigin});
-    const HeroRecord& hero = *scene.PlaceHero(1, 0)->record;  // on the line once the board changes
-    EXPECT_FLOAT_EQ(scene.Tower().timer, 1);
     EXPECT_FLOAT_EQ(scene.Tower().speedPower, 2);
+    scene.run.t.Step(63);
+    EXPECT_EQ(scene.BallsInFlight(), 0);
+    scene.run.t.Step();  // 1 s after the build
+    EXPECT_EQ(scene.BallsInFlight(), 1);
 
+    const HeroRecord& hero = *scene.PlaceHero(1, 0)->record;  // on the line once the board changes
     scene.run.t.StepSeconds(0.5f);
-    scene.level().OnBoardChanged.Raise();  // a drop at 0.5 s
-    EXPECT_NEAR(scene.StepUntilCharged(hero, 1), 1.5, 1e-9);
+    scene.level().OnBoardChanged.Raise();  // a drop at 1.5 s
+    EXPECT_NEAR(scene.StepUntilCharged(hero, 1), 2.5, 1e-9);
 
     scene.run.t.StepSeconds(1);
-    scene.Tower().PrepareWave();  // a wave ends at 2.5 s
-    EXPECT_NEAR(scene.StepUntilCharged(hero, 2), 3.5, 1e-9);
-    EXPECT_NEAR(scene.StepUntilCharged(hero, 3), 5.5, 1e-9);
+    scene.Tower().PrepareWave();  // a wave ends at 3.5 s
+    EXPECT_NEAR(scene.StepUntilCharged(hero, 2), 4.5, 1e-9);
+    EXPECT_NEAR(scene.StepUntilCharged(hero, 3), 6.5, 1e-9);
 }
 
 TEST(TowerPower, PauseHoldsTheTimerWhileBallsInFlightGoOn) {

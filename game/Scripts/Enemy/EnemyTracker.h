@@ -14,8 +14,7 @@ public:
     // Raised at each level-up.
     inline static engine::StaticEvent<> UpLevelAction;
 
-    static void Reset() { aliveEnemy = totalExp = currentLevel = 0; }
-
 private:
-    inline static const int resetId = engine::statics::RegisterReset([] { Reset(); });
+    inline static const int resetId =
+        engine::statics::RegisterReset([] { aliveEnemy = totalExp = currentLevel = 0; });
 };

@@ -5,7 +5,9 @@
 void SpawnEnemy::Initialize(const SpawnInfo& spawnInfo) {
     currentInfo = spawnInfo;
     waveIndex = 0;
-    EnemyTracker::Reset();
+    EnemyTracker::aliveEnemy = 0;
+    EnemyTracker::totalExp = 0;
+    EnemyTracker::currentLevel = 0;
 }
 
 int SpawnEnemy::GoldInWave() const {
