@@ -9,6 +9,7 @@
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "Scripts/UI/Screen/UIMainScreen.h"
 #include "engine/core/Time.h"
+#include "support/BareGameManager.h"
 #include "support/GameSceneRun.h"
 
 using testing_support::GameSceneRun;
@@ -156,6 +157,23 @@ TEST_F(StartedGame, PauseIsAStateNotACount) {
     run.game().ResumeGame();
     EXPECT_EQ(run.game().currentGameState(), GameState::Playing);
     EXPECT_FALSE(run.game().isGamePaused());
+}
+
+TEST(PowerCardValue, FollowsTheCardsLevelAndStaysAtItsLastValue) {
+    testing_support::TestRuntime t;
+    GameManager& game = *testing_support::AddBareGameManager(t.scene());
+    PowerCardSO cards{{{.powerCardType = PowerCardType::IncreaseSpeedEletric, .powerCardValues = {10, 20, 30}},
+                       {.powerCardType = PowerCardType::BounsCoin, .powerCardValues = {50}}}};
+    game.powerCardSO = &cards;
+    std::vector<int> values;
+    for (int level : {0, 1, 2, 3, 4}) {
+        game.powerCardData.increaseSpeedElectric = level;
+        values.push_back(game.GetPowerCardData(PowerCardType::IncreaseSpeedEletric));
+    }
+    EXPECT_EQ(values, (std::vector<int>{0, 10, 20, 30, 30}));
+    EXPECT_EQ(game.GetPowerCardData(PowerCardType::BounsCoin), 0);  // a card without a level
+    game.powerCardData.increaseDamage = 1;
+    EXPECT_EQ(game.GetPowerCardData(PowerCardType::IncreaseDamage), 0);  // not in the catalogue
 }
 
 }  // namespace
