@@ -1,7 +1,5 @@
 #include "Scripts/Manager/GameManager.h"
 
-#include <algorithm>
-
 #include "Scripts/Enemy/EnemyTracker.h"
 #include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Manager/DataManager.h"
@@ -59,28 +57,4 @@ void GameManager::PauseGame() {
 void GameManager::ResumeGame() {
     currentGameState_ = GameState::Playing;
     levelController->spawnEnemy->ResumeEnemies();
-}
-
-int GameManager::GetPowerCardLevel(PowerCardType powerCardType) const {
-    switch (powerCardType) {
-        case PowerCardType::IncreaseCritRate: return powerCardData.increaseCritRate;
-        case PowerCardType::IncreaseCritDamage: return powerCardData.increaseCritDamage;
-        case PowerCardType::IncreaseDamage: return powerCardData.increaseDamage;
-        case PowerCardType::IncreaseMiss: return powerCardData.increaseMiss;
-        case PowerCardType::IncreaseSpeedEletric: return powerCardData.increaseSpeedElectric;
-        case PowerCardType::IncreaseDoubleShoot: return powerCardData.increaseDoubleShoot;
-        default: return 0;
-    }
-}
-
-int GameManager::GetPowerCardData(PowerCardType powerCardType) const {
-    int level = GetPowerCardLevel(powerCardType);
-    if (level == 0 || !powerCardSO) return 0;
-    for (const PowerCardInfo& card : powerCardSO->powerCardInfos) {
-        if (card.powerCardType != powerCardType) continue;
-        if (card.powerCardValues.empty()) return 0;
-        int count = static_cast<int>(card.powerCardValues.size());
-        return card.powerCardValues[std::min(level, count) - 1];
-    }
-    return 0;
 }

@@ -1,0 +1,9 @@
+#pragma once
+// Shown when the base's health runs out.
+#include "Scripts/UI/Popup/UILevelEndPopup.h"
+
+class UILosePopup : public UILevelEndPopup {
+public:
+    void Initialize(UIManager* manager) override;
+    void Continue() { GoOn(); }
+};
