@@ -25,7 +25,9 @@ void SkeletonAnimation::Draw(DrawContext& context) {
     glm::vec3 position = transform().position();
     glm::vec3 scale = transform().lossyScale();
     float pixels = skeletonData->look.size * context.Scale();
-    DrawAt(context, context.WorldToScreen(position), pixels * glm::vec2(scale.x, scale.y), position.z);
+    LookPlacement placement{context.WorldToScreen(position), pixels * glm::vec2(scale.x, scale.y), sortingLayer,
+                            position.z};
+    DrawAt(context.list, placement, tint);
 }
 
 }  // namespace engine

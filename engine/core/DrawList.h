@@ -60,6 +60,8 @@ public:
     DrawItem& Text(std::string text, glm::vec2 anchor, float fontSize, Color color, TextAlign align = TextAlign::Left,
                    int layer = 0, float z = 0);
     DrawItem& Image(std::string name, glm::vec2 min, glm::vec2 max, Color tint, int layer = 0, float z = 0);
+    // Clips every item from number `first` on (what a painter just added) to a screen rectangle.
+    void ClipFrom(size_t first, glm::vec2 clipMin, glm::vec2 clipMax);
 
 private:
     std::vector<DrawItem> items_;

@@ -6,7 +6,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasTree.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/CanvasElement.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -72,7 +72,8 @@ std::vector<Canvas*> Canvas::SortingCanvasesTopFirst() {
     Scene& scene = Runtime::Current().scene();
     std::vector<Canvas*> found;
     for (Canvas* canvas : Enabled())
-        if (&canvas->gameObject().scene() == &scene && canvas->SortsOnItsOwn()) found.push_back(canvas);
+        if (canvas->IsAlive() && &canvas->gameObject().scene() == &scene && canvas->SortsOnItsOwn())
+            found.push_back(canvas);
     std::sort(found.begin(), found.end(), [](Canvas* a, Canvas* b) {
         if (a->sortingOrder != b->sortingOrder) return a->sortingOrder > b->sortingOrder;
         return a->serial_ > b->serial_;
@@ -85,8 +86,9 @@ void Canvas::Draw(DrawContext& context) {
     rootCanvas().Refresh();
     CanvasPaint paint{context.list, DrawLayer(), Runtime::Current().backend().Fonts()};
     ForEachInCanvas(*this, [&](GameObject& object, const CanvasElementState& state) {
-        for (Graphic* graphic : object.GetComponents<Graphic>())
-            if (graphic->isActiveAndEnabled()) graphic->Paint(paint, state);
+        for (const auto& component : object.components())
+            if (component->isActiveAndEnabled())
+                if (auto* element = dynamic_cast<CanvasElement*>(component.get())) element->Paint(paint, state);
     });
 }
 

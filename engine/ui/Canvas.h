@@ -1,9 +1,9 @@
 #pragma once
-// A root for interface elements: everything below its object is drawn in screen pixels on top of
-// the world, in hierarchy order (a later sibling over an earlier one), on the draw-list layer
-// kBaseLayer + sortingOrder. Canvases of a higher sortingOrder are drawn, and hit by pointers,
-// above those of a lower one; between equal orders the later made is on top. The game's screen
-// and popup layers are canvases, or holders on one canvas, with different orders.
+// A root for interface elements: everything below its object (CanvasElement.h) is drawn in screen
+// pixels on top of the world, in hierarchy order (a later sibling over an earlier one), on the
+// draw-list layer kBaseLayer + sortingOrder. Canvases of a higher sortingOrder are drawn, and hit
+// by pointers, above those of a lower one; between equal orders the later made is on top. The
+// game's screen and popup layers are canvases, or holders on one canvas, with different orders.
 // A root canvas (one with no canvas above it) fits itself to the screen every frame: its layout
 // rectangle is the screen size divided by its scale factor (from a CanvasScaler on the same
 // object, else scaleFactor), centred on the screen, and its transform carries that scale, so a

@@ -36,7 +36,7 @@ std::vector<GameObject*> Chain(GameObject* object) {
 EventSystem* EventSystem::current() {
     Scene& scene = Runtime::Current().scene();
     for (EventSystem* system : Enabled())
-        if (&system->gameObject().scene() == &scene) return system;
+        if (system->IsAlive() && &system->gameObject().scene() == &scene) return system;
     return nullptr;
 }
 

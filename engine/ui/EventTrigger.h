@@ -12,7 +12,9 @@
 
 namespace engine {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag };
+enum class EventTriggerType {
+    PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag,
+};
 
 class EventTrigger final : public Component,
                            public PointerEnterHandler,

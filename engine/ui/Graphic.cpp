@@ -63,12 +63,8 @@ void Graphic::EmitMesh(CanvasPaint& paint, const CanvasElementState& state, cons
     for (const UiVertex& v : mesh.vertices)
         item.vertices.push_back({glm::vec2(toWorld * glm::vec4(v.position, 0, 1)), v.color.ToColor() * multiply, v.uv});
     item.indices = mesh.indices;
-    if (state.clip) {
-        item.clipped = true;
-        item.clipMin = state.clip->min();
-        item.clipMax = state.clip->max();
-    }
     paint.list.Add(std::move(item));
+    if (state.clip) paint.list.ClipFrom(paint.list.Items().size() - 1, state.clip->min(), state.clip->max());
 }
 
 }  // namespace engine

@@ -15,25 +15,16 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Life.h"
-#include "engine/ui/CanvasTree.h"
+#include "engine/ui/CanvasElement.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiMesh.h"
 
 namespace engine {
 
 class Canvas;
-class DrawList;
-class FontMetrics;
 class RectTransform;
 
-// Where and how a canvas is drawing this frame.
-struct CanvasPaint {
-    DrawList& list;
-    int layer;
-    const FontMetrics& fonts;
-};
-
-class Graphic : public Component {
+class Graphic : public Component, public CanvasElement {
 public:
     bool raycastTarget = true;
 
@@ -51,8 +42,7 @@ public:
     // The vertices as they will be drawn (built now when needed).
     const UiMesh& mesh();
 
-    // Adds this graphic to the canvas's draw list.
-    virtual void Paint(CanvasPaint& paint, const CanvasElementState& state);
+    void Paint(CanvasPaint& paint, const CanvasElementState& state) override;
     // Whether a screen point falls on the graphic as drawn.
     virtual bool Raycast(glm::vec2 screenPoint) const;
 

@@ -1,7 +1,8 @@
 #pragma once
 // A scroll view: content, a child of viewport larger than it, is dragged along the enabled axes
-// (following the pointer from where the drag began, past the drag threshold) and kept inside: content larger than the viewport cannot be pulled past its edges, and content
-// smaller than the viewport stays at its top (vertical) or left (horizontal) edge. The viewport
+// (following the pointer from where the drag began, past the drag threshold) and kept inside:
+// content larger than the viewport cannot be pulled past its edges, and content smaller than the
+// viewport stays at its top (vertical) or left (horizontal) edge. The viewport
 // (the scroll view's own rectangle when unset) usually carries a RectMask, so the content is
 // clipped to it, and a raycast-target graphic, so a drag anywhere in it scrolls. Presses on
 // controls inside the content still click them; a press that turns into a drag scrolls instead.

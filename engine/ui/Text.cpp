@@ -70,21 +70,17 @@ void Text::Paint(CanvasPaint& paint, const CanvasElementState& state) {
     if (text_.empty() || multiply.a <= 0 || (state.clip && state.clip->Empty())) return;
     TextLayout layout = Layout();
     float scale = PixelScale();
+    size_t first = paint.list.Items().size();
     glm::mat4 toWorld = transform().localToWorldMatrix();
     for (size_t i = 0; i < layout.lines.size(); ++i) {
         glm::vec2 origin = LineOrigin(layout, i);
         for (const PlacedRun& run : layout.lines[i].runs) {
             if (run.text.find_first_not_of(' ') == std::string::npos) continue;  // nothing to see
             glm::vec2 at = glm::vec2(toWorld * glm::vec4(origin.x + run.x, origin.y, 0, 1));
-            DrawItem& item = paint.list.Text(run.text, at, fontSize_ * scale, run.color * multiply, TextAlign::Left,
-                                             paint.layer);
-            if (state.clip) {
-                item.clipped = true;
-                item.clipMin = state.clip->min();
-                item.clipMax = state.clip->max();
-            }
+            paint.list.Text(run.text, at, fontSize_ * scale, run.color * multiply, TextAlign::Left, paint.layer);
         }
     }
+    if (state.clip) paint.list.ClipFrom(first, state.clip->min(), state.clip->max());
 }
 
 }  // namespace engine

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/core/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "support/FakeSkeleton.h"
 #include "support/UiScene.h"
 
 using namespace engine;
@@ -20,7 +23,8 @@ public:
 std::vector<int> DrawnOrder(const DrawList& list) {
     std::vector<int> order;
     for (const DrawItem* item : list.Sorted())
-        if (item->kind == PrimitiveKind::Polygon) order.push_back(static_cast<int>(item->vertices[0].color.r * 10 + 0.5f));
+        if (item->kind == PrimitiveKind::Polygon)
+            order.push_back(static_cast<int>(item->vertices[0].color.r * 10 + 0.5f));
     return order;
 }
 
@@ -96,4 +100,32 @@ TEST(UiDrawing, ScaledCanvasesDrawInScreenPixels) {
     const DrawItem& item = ui.backend.LastFrame().Items().at(0);
     EXPECT_EQ(item.vertices[0].position, glm::vec2(440, 910));
     EXPECT_EQ(item.vertices[2].position, glm::vec2(540, 960));
+}
+
+TEST(UiDrawing, AnInterfaceSkeletonOnACanvasIsDrawnInItsPlaceAmongTheElements) {
+    UiScene ui;
+    Image& back = Numbered(ui, ui.root(), 1);
+    GameObject& picture = ui.Place("Picture", back.gameObject(), {100, 100}, {50, 50});
+    auto* skeleton = picture.AddComponentWith<SkeletonGraphic>(
+        [](SkeletonGraphic& s) { s.skeletonData = testing_support::FakeSkeleton(); });
+    skeleton->sortingLayer = 7;  // not used on a canvas
+    Numbered(ui, ui.root(), 2);
+    back.gameObject().AddComponent<CanvasGroup>()->alpha = 0.5f;
+    back.gameObject().AddComponent<RectMask>();
+    ui.Step();
+    std::vector<const DrawItem*> drawn = ui.backend.LastFrame().Sorted();
+    ASSERT_EQ(drawn.size(), 2u + 3u) << "two images and the skeleton's three shapes, once";
+    for (int i = 1; i <= 3; ++i) {
+        const DrawItem& part = *drawn[i];
+        EXPECT_EQ(part.layer, Canvas::kBaseLayer);
+        EXPECT_TRUE(part.clipped) << "clipped by the mask above it";
+        EXPECT_LE(part.vertices.empty() ? part.color.a : part.vertices[0].color.a, 0.5f) << "faded by the group";
+    }
+    EXPECT_EQ(drawn[4]->vertices[0].color.r, 0.2f) << "the later sibling on top";
+
+    picture.transform().SetParent(nullptr);  // off the canvas: it draws itself
+    ui.Step();
+    drawn = ui.backend.LastFrame().Sorted();
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_EQ(drawn[0]->layer, 7);
 }

@@ -30,9 +30,8 @@ public:
     void OnPointerUp(PointerEventData&) override { Write("up"); }
     void OnPointerClick(PointerEventData&) override { Write("click"); }
     void OnBeginDrag(PointerEventData&) override { Write("begin-drag"); }
-    void OnDrag(PointerEventData& e) override { Write("drag"); lastDrag = e.position; }
+    void OnDrag(PointerEventData&) override { Write("drag"); }
     void OnEndDrag(PointerEventData&) override { Write("end-drag"); }
-    glm::vec2 lastDrag{0};
 
 private:
     void Write(const char* what) { log_.push_back(gameObject().name() + " " + what); }
@@ -89,8 +88,9 @@ TEST_F(UiEvents, TapWithTheMouseAndWithAFinger) {
 
 TEST_F(UiEvents, PressAndReleaseInOneFrameClicks) {
     Target("A", {100, 100});
-    ui.runtime.input().Schedule(ui.runtime.clock().frameCount + 1, PointerEvent{PointerEvent::Type::Down, 1, {100, 100}});
-    ui.runtime.input().Schedule(ui.runtime.clock().frameCount + 1, PointerEvent{PointerEvent::Type::Up, 1, {100, 100}});
+    int64_t next = ui.runtime.clock().frameCount + 1;
+    ui.runtime.input().Schedule(next, PointerEvent{PointerEvent::Type::Down, 1, {100, 100}});
+    ui.runtime.input().Schedule(next, PointerEvent{PointerEvent::Type::Up, 1, {100, 100}});
     ui.Step();
     EXPECT_EQ(log, (Events{"A enter", "A down", "A up", "A click", "A exit"}));
 }
@@ -103,8 +103,8 @@ TEST_F(UiEvents, ADragOfAClickableObjectClicksBeforeItsEndDragAndNeverAfter) {
     ui.Move({150, 100});
     ui.Up({150, 100});
     ui.Step(3);
-    EXPECT_EQ(log, (Events{"Handle enter", "Handle down", "Handle begin-drag", "Handle drag", "Handle drag", "Handle up",
-                           "Handle click", "Handle end-drag"}));
+    EXPECT_EQ(log, (Events{"Handle enter", "Handle down", "Handle begin-drag", "Handle drag", "Handle drag",
+                           "Handle up", "Handle click", "Handle end-drag"}));
 }
 
 TEST_F(UiEvents, ADragTakenByAParentCancelsTheChildsClick) {
@@ -250,7 +250,8 @@ TEST(UiEventTrigger, EntriesAreCalledByTypeAndCanBeCleared) {
     EXPECT_EQ(log, (Events{"down", "exit", "up"}));
 
     trigger->Clear();
-    trigger->Add(EventTriggerType::Drag, [&](PointerEventData& e) { log.push_back("drag to " + std::to_string(int(e.position.x))); });
+    trigger->Add(EventTriggerType::Drag,
+                 [&](PointerEventData& e) { log.push_back("drag to " + std::to_string(int(e.position.x))); });
     log.clear();
     ui.Drag({100, 100}, {140, 100}, 2, 1);
     EXPECT_EQ(log, (Events{"drag to 120", "drag to 140"}));

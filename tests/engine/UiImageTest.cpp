@@ -168,7 +168,8 @@ public:
     void ModifyMesh(UiMesh& mesh) override {
         ++calls;
         seen = mesh.vertices.size();
-        for (UiVertex& v : mesh.vertices) v.color = v.position.y > 0 ? Color32{0, 0, 255, 255} : Color32{255, 0, 0, 255};
+        for (UiVertex& v : mesh.vertices)
+            v.color = v.position.y > 0 ? Color32{0, 0, 255, 255} : Color32{255, 0, 0, 255};
     }
 };
 
