@@ -84,7 +84,7 @@ std::vector<Canvas*> Canvas::SortingCanvasesTopFirst() {
 void Canvas::Draw(DrawContext& context) {
     if (!SortsOnItsOwn()) return;  // its elements are drawn by the canvas above
     rootCanvas().Refresh();
-    CanvasPaint paint{context.list, DrawLayer(), Runtime::Current().backend().Fonts()};
+    CanvasPaint paint{context.list, DrawLayer()};
     ForEachInCanvas(*this, [&](GameObject& object, const CanvasElementState& state) {
         for (const auto& component : object.components())
             if (component->isActiveAndEnabled())

@@ -8,13 +8,11 @@
 namespace engine {
 
 class DrawList;
-class FontMetrics;
 
-// Where and how a canvas is drawing this frame.
+// Where a canvas is drawing this frame.
 struct CanvasPaint {
     DrawList& list;
     int layer;
-    const FontMetrics& fonts;
 };
 
 class CanvasElement {

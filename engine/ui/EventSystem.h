@@ -9,7 +9,7 @@
 //        (so a focused field ends its edit before anything else hears of the press), then enter,
 //        then down. The object that takes down takes the press; else the nearest click handler.
 //        The nearest drag handler becomes the pointer's drag target.
-//      - while held and moving: enter/exit as the pointer crosses objects; once it is more than
+//      - while held and moving: enter/exit as the pointer crosses objects; once it is at least
 //        pixelDragThreshold pixels from where it was pressed, begin-drag on the drag target, then
 //        drag every frame it moves. A drag taken by another object than the press cancels the
 //        press: that object gets up, and no click follows.

@@ -34,7 +34,6 @@ public:
 
     void Add(EventTriggerType type, Callback callback) { entries_.push_back({type, std::move(callback)}); }
     void Clear() { entries_.clear(); }
-    const std::vector<Entry>& entries() const { return entries_; }
 
     void OnPointerEnter(PointerEventData& e) override { Raise(EventTriggerType::PointerEnter, e); }
     void OnPointerExit(PointerEventData& e) override { Raise(EventTriggerType::PointerExit, e); }

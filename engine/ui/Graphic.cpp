@@ -6,7 +6,6 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/MeshEffect.h"
 #include "engine/ui/RectTransform.h"
 
@@ -20,8 +19,6 @@ RectTransform& Graphic::rectTransform() const {
     if (!rect_) rect_ = gameObject().GetComponent<RectTransform>();
     return *rect_;
 }
-
-Canvas* Graphic::canvas() const { return gameObject().GetComponentInParent<Canvas>(); }
 
 void Graphic::SetColor(Color color) {
     if (color == color_) return;
@@ -45,8 +42,6 @@ const UiMesh& Graphic::mesh() {
     }
     return mesh_;
 }
-
-void Graphic::Paint(CanvasPaint& paint, const CanvasElementState& state) { EmitMesh(paint, state, mesh(), ""); }
 
 bool Graphic::Raycast(glm::vec2 screenPoint) const { return rectTransform().ContainsScreenPoint(screenPoint); }
 

@@ -21,7 +21,6 @@
 
 namespace engine {
 
-class Canvas;
 class RectTransform;
 
 class Graphic : public Component, public CanvasElement {
@@ -34,15 +33,12 @@ public:
     void SetTint(Color tint) { tint_ = tint; }
 
     RectTransform& rectTransform() const;
-    // The canvas this graphic is drawn on, or nullptr when it lies on none.
-    Canvas* canvas() const;
 
     // The next draw rebuilds the vertices.
     void SetVerticesDirty() { dirty_ = true; }
     // The vertices as they will be drawn (built now when needed).
     const UiMesh& mesh();
 
-    void Paint(CanvasPaint& paint, const CanvasElementState& state) override;
     // Whether a screen point falls on the graphic as drawn.
     virtual bool Raycast(glm::vec2 screenPoint) const;
 

@@ -3,10 +3,11 @@
 // (engine::Input's keyboard events) edits it at the end: text is appended, Backspace removes the
 // last character, Return or Keypad Enter ends the edit. The edit also ends when the field loses
 // the selection: a press anywhere outside it, which the event system handles before that press
-// goes anywhere else, so onEndEdit always comes before the click that caused it.
+// goes anywhere else, so onEndEdit always comes before the click that caused it. Disabling the
+// field ends the edit too.
 //   - contentType limits what can be typed: IntegerNumber digits with a leading '-',
 //     DecimalNumber also one '.', Password anything, shown as '*'.
-//   - characterLimit (0: none) caps the length in characters.
+//   - characterLimit (0: none) caps the length in characters, of typed text and text set alike.
 //   - onValueChanged is raised with the text after each keyboard change and after SetText that
 //     changes it; onEndEdit with the text when an edit ends. SetTextWithoutNotify raises nothing.
 // textComponent shows the text (or its mask); placeholder is shown while the text is empty; a

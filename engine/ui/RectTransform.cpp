@@ -61,16 +61,6 @@ void RectTransform::Reshape(const std::function<void()>& edit) {
     for (auto& [rect, position] : kept) rect->SetAnchoredPosition(position);
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 anchor) {
-    if (anchor == anchorMin_) return;
-    Reshape([&] { anchorMin_ = anchor; });
-}
-
-void RectTransform::SetAnchorMax(glm::vec2 anchor) {
-    if (anchor == anchorMax_) return;
-    Reshape([&] { anchorMax_ = anchor; });
-}
-
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     if (min == anchorMin_ && max == anchorMax_) return;
     Reshape([&] {

@@ -36,8 +36,6 @@ public:
     glm::vec2 sizeDelta() const { return sizeDelta_; }
     glm::vec2 anchoredPosition() const;
 
-    void SetAnchorMin(glm::vec2 anchor);
-    void SetAnchorMax(glm::vec2 anchor);
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     void SetPivot(glm::vec2 pivot);
     void SetSizeDelta(glm::vec2 sizeDelta);
