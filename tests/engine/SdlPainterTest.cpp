@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "support/Pixels.h"
 
 using namespace engine;
@@ -247,6 +248,22 @@ TEST(TextCache, KeepsTextsInUseAndDropsTheRest) {
         cache.EndFrame();
     }
     EXPECT_EQ(cache.Size(), 2u);
+}
+
+TEST(TtfFontMetrics, MeasureTextAsThePainterDrawsIt) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    TtfSession ttf;
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), Font());
+    TtfFontMetrics metrics(Font());
+    for (const char* text : {"Hello", "Refund ", "100%", "W"}) {
+        const TextTexture* drawn = cache.Get(text, 20.4f, colors::White, 0, TextAlign::Left);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(metrics.Width(text, 20.4f), static_cast<float>(drawn->width)) << text;
+    }
+    EXPECT_GT(metrics.Width("Refund ", 20), metrics.Width("Refund", 20)) << "a trailing space counts";
+    EXPECT_EQ(metrics.Width("", 20), 0);
+    EXPECT_GE(metrics.LineHeight(20), 20);
 }
 
 TEST(TextCache, ABadFontFileIsAnError) {

@@ -100,6 +100,7 @@ TEST(UiTextLayout, RunsArePlacedOneAfterAnother) {
     EXPECT_FLOAT_EQ(line.width, 17 * 5.5f);
     EXPECT_FLOAT_EQ(layout.Width(), line.width);
     EXPECT_FLOAT_EQ(layout.Height(), 12);
+    EXPECT_FLOAT_EQ(ApproximateFontMetrics::Shared().Width("\xC3\xA9t\xC3\xA9", 10), 3 * 5.5f) << "by code point";
 }
 
 namespace {
