@@ -121,7 +121,10 @@ engine::Async<void> SpawnEnemy::RunTurnPipeline(WaveInfo wave, engine::Cancellat
     float turnTimer = 0;
     for (size_t turnIndex = 0; turnIndex < wave.turnInfo.size(); ++turnIndex) {
         const TurnInfo& turn = wave.turnInfo[turnIndex];
-        co_await engine::async::WaitUntil([] { return !GamePaused(); }, token);
+        // Named, not a temporary of the co_await: g++ 12 destroys a closure made inside a co_await
+        // expression twice when the frame is destroyed while it waits.
+        engine::Suspension unpaused = engine::async::WaitUntil([] { return !GamePaused(); }, token);
+        co_await unpaused;
         co_await DelayPauseAware(std::max(0.0f, turn.timeSpawn - turnTimer), token);
         turnTimer = turn.timeSpawn;
         SpawnTurn(turn);
@@ -138,7 +141,8 @@ engine::Async<void> SpawnEnemy::DelayPauseAware(float seconds, engine::Cancellat
 }
 
 engine::Async<void> SpawnEnemy::WaitWaveClean(engine::CancellationToken token) {
-    co_await engine::async::WaitUntil([] { return EnemyTracker::aliveEnemy == 0; }, token);
+    engine::Suspension clean = engine::async::WaitUntil([] { return EnemyTracker::aliveEnemy == 0; }, token);
+    co_await clean;
 }
 
 void SpawnEnemy::SpawnTurn(const TurnInfo& turn) {
