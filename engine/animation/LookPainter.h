@@ -13,6 +13,7 @@ struct LookPlacement {
     glm::vec2 centre{0};  // screen pixels of the setup pose's centre
     glm::vec2 size{0};    // pixels the look's size covers; a negative x mirrors it
     int layer = 0;
+    int order = 0;  // within the layer
     float z = 0;
 };
 

@@ -1,15 +1,12 @@
 #pragma once
 // What a skeleton looks like on screen in the stand-in: one shape in a body colour, a smaller copy
 // of it in an accent colour, and a short glyph on top, so every kind is told apart at a glance.
-#include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/render/Shapes.h"
 
 namespace engine {
-
-enum class LookShape { Circle, RoundedSquare, Diamond, Triangle, Pentagon, Hexagon, Octagon, Star };
 
 struct SkeletonLook {
     LookShape shape = LookShape::Circle;
@@ -18,7 +15,5 @@ struct SkeletonLook {
     float size = 1;     // width and height in world units (pixels per unit apply in the interface)
     std::string glyph;  // a few characters, may be empty
 };
-
-std::optional<LookShape> LookShapeFromName(std::string_view name);
 
 }  // namespace engine

@@ -22,7 +22,7 @@ void SkeletonRenderer::Update() {
 
 void SkeletonRenderer::DrawAt(DrawContext& context, glm::vec2 centre, glm::vec2 size, float z) const {
     if (!valid_) return;
-    DrawLook(context.list, skeletonData->look, pose_, {centre, size, sortingLayer, z}, tint);
+    DrawLook(context.list, skeletonData->look, pose_, {centre, size, sortingLayer, sortingOrder, z}, tint);
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@ std::vector<const DrawItem*> DrawList::Sorted() const {
     for (const auto& item : items_) order.push_back(&item);
     std::stable_sort(order.begin(), order.end(), [](const DrawItem* a, const DrawItem* b) {
         if (a->layer != b->layer) return a->layer < b->layer;
+        if (a->order != b->order) return a->order < b->order;
         return a->z > b->z;
     });
     return order;

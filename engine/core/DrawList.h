@@ -1,7 +1,8 @@
 #pragma once
 // One frame's drawing as a flat list of primitives. Coordinates are screen pixels with the origin
 // at the bottom left and y up (the same space as pointer positions). Items are drawn ordered by
-// layer, then by z from far (large z) to near (small z), then in the order they were added.
+// layer, then by order within the layer, then by z from far (large z) to near (small z), then in
+// the order they were added.
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@ struct DrawVertex {
 struct DrawItem {
     PrimitiveKind kind = PrimitiveKind::FilledRect;
     int layer = 0;
+    int order = 0;
     float z = 0;
     Color color;
     glm::vec2 min{0};         // rect/image: lower-left corner; circle: centre; line: start; text: anchor

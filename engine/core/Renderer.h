@@ -23,6 +23,8 @@ struct DrawContext {
 class Renderer : public Component {
 public:
     int sortingLayer = 0;
+    // Within the layer: a higher order draws in front, whatever the depth.
+    int sortingOrder = 0;
     virtual void Draw(DrawContext& context) = 0;
 };
 

@@ -152,3 +152,12 @@ TEST_F(DrawingTest, InterfaceSkeletonDrawsInScreenPixels) {
     Extent extent = ExtentOf(*items[0]);
     EXPECT_NEAR(extent.max.x - extent.min.x, 80, 1);
 }
+
+TEST_F(DrawingTest, SortingOrderReachesEveryPartOfTheLook) {
+    auto* skeleton = AddSkeleton<SkeletonAnimation>({0, 0, 0});
+    skeleton->sortingOrder = 7;
+    t.Step();
+    auto items = Drawn();
+    ASSERT_EQ(items.size(), 3u);
+    for (const DrawItem* item : items) EXPECT_EQ(item->order, 7);
+}

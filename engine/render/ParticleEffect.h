@@ -1,0 +1,49 @@
+#pragma once
+// A stand-in particle system: each burst is a ring of sparkles flying out from the object and
+// fading over startLifetime seconds of scaled time. Play starts one burst after startDelay (one
+// after another while looping); Stop ends the emission and lets the burst in flight fade out;
+// Clear removes the burst in flight. An inactive object holds no burst: disabling stops and
+// clears, enabling plays when playOnAwake is set.
+#include "engine/core/Color.h"
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+class ParticleEffect : public Renderer {
+public:
+    float startLifetime = 1;  // seconds a burst lasts
+    float startDelay = 0;     // seconds from Play to the first burst
+    bool loop = false;
+    bool playOnAwake = true;
+    Color color = colors::White;
+    float startSize = 0.15f;  // world units of one sparkle
+    float radius = 0.45f;     // how far the sparkles fly by the end of a burst
+    int count = 8;            // sparkles per burst
+
+    // Does nothing while already playing.
+    void Play();
+    void Stop();
+    void Clear();
+    // Emitting, or a burst still in flight; withChildren also asks the effects below it.
+    bool IsAlive(bool withChildren = true) const;
+    // From Play until the emission ends: Stop, or the end of the only burst when not looping.
+    bool isPlaying() const { return emitting_; }
+
+    void Draw(DrawContext& context) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void StartBurst();
+    void EndBurst();
+
+    bool emitting_ = false;
+    bool hasBurst_ = false;
+    float delayLeft_ = 0;
+    float age_ = 0;  // of the burst in flight
+};
+
+}  // namespace engine

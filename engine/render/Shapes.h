@@ -1,0 +1,29 @@
+#pragma once
+// The shape vocabulary every stand-in picture is drawn from (skeleton looks, sprites, sparkles):
+// unit outlines centred on the origin, and the one way they are filled.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/DrawList.h"
+
+namespace engine {
+
+enum class LookShape { Circle, RoundedSquare, Diamond, Triangle, Pentagon, Hexagon, Octagon, Star };
+
+std::optional<LookShape> LookShapeFromName(std::string_view name);
+
+// Unit outline of a shape, counter-clockwise around the centre, within [-0.5, 0.5] on both axes.
+const std::vector<glm::vec2>& ShapeOutline(LookShape shape);
+// The unit square, counter-clockwise from the lower left.
+const std::vector<glm::vec2>& RectangleOutline();
+
+// An outline already in screen pixels, filled as one polygon: a fan from centre through every
+// point and back to the first. centre must see the whole outline (true of every shape's own centre).
+DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>& outline, Color color, int layer,
+                 float z);
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+// The part of a polygon left of x = cut (Sutherland-Hodgman against one edge).
+std::vector<glm::vec2> ClipRightOf(const std::vector<glm::vec2>& polygon, float cut) {
+    std::vector<glm::vec2> kept;
+    for (size_t i = 0; i < polygon.size(); ++i) {
+        glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+        bool aIn = a.x <= cut, bIn = b.x <= cut;
+        if (aIn) kept.push_back(a);
+        if (aIn != bIn) kept.push_back(a + (b - a) * ((cut - a.x) / (b.x - a.x)));
+    }
+    return kept;
+}
+
+glm::vec2 Average(const std::vector<glm::vec2>& points) {
+    glm::vec2 sum{0};
+    for (glm::vec2 p : points) sum += p;
+    return sum / static_cast<float>(points.size());
+}
+
+}  // namespace
+
+void SpriteRenderer::Draw(DrawContext& context) {
+    if (!sprite || !(fillAmount > 0)) return;  // also skips a NaN fill
+    const Sprite& look = *sprite;
+    float fill = std::min(fillAmount, 1.0f);
+    // Sprite space: world units around the object's origin, before the object's own placement.
+    float cut = look.size.x * (fill - 0.5f);
+    glm::mat4 toWorld = transform().localToWorldMatrix();
+    float z = transform().position().z;
+    auto toScreen = [&](glm::vec2 point) {
+        if (flipX) point.x = -point.x;
+        return context.WorldToScreen(glm::vec3(toWorld * glm::vec4(point, 0, 1)));
+    };
+    auto draw = [&](const std::vector<glm::vec2>& unit, glm::vec2 extent, Color tinted) {
+        std::vector<glm::vec2> points;
+        points.reserve(unit.size());
+        for (glm::vec2 u : unit) points.push_back(u * extent);
+        glm::vec2 centre{0};
+        if (fill < 1) {
+            points = ClipRightOf(points, cut);
+            if (points.size() < 3) return;
+            centre = Average(points);
+        }
+        for (glm::vec2& p : points) p = toScreen(p);
+        AddFan(context.list, toScreen(centre), points, tinted, sortingLayer, z).order = sortingOrder;
+    };
+
+    if (!look.image.empty()) {
+        glm::vec2 low = toScreen({-look.size.x / 2, -look.size.y / 2});
+        glm::vec2 high = toScreen({cut, look.size.y / 2});
+        context.list.Image(look.image, glm::min(low, high), glm::max(low, high), color, sortingLayer, z).order =
+            sortingOrder;
+        return;
+    }
+    const auto& unit = look.shape ? ShapeOutline(*look.shape) : RectangleOutline();
+    if (look.outlineWidth > 0 && look.outlineColor.a > 0)
+        draw(unit, look.size + 2 * look.outlineWidth, look.outlineColor * color);
+    draw(unit, look.size, look.color * color);
+    if (look.glyph.empty()) return;
+    float fontSize = look.glyphHeight * look.size.y * std::abs(transform().lossyScale().y) * context.Scale();
+    glm::vec2 centre = toScreen({0, 0});
+    // The text anchor is the top of the line.
+    context.list
+        .Text(look.glyph, {centre.x, centre.y + fontSize * 0.6f}, fontSize, look.glyphColor * color, TextAlign::Center,
+              sortingLayer, z)
+        .order = sortingOrder;
+}
+
+}  // namespace engine

@@ -1,0 +1,13 @@
+#include "Scene/SpriteParts.h"
+
+#include "engine/core/Scene.h"
+
+engine::SpriteRenderer* AddSprite(engine::GameObject& parent, std::string name, engine::SpritePtr sprite,
+                                  glm::vec2 localPosition, int sortingOrder) {
+    engine::GameObject* child = parent.scene().CreateGameObject(std::move(name), &parent);
+    child->transform().SetLocalPosition({localPosition, 0});
+    return child->AddComponentWith<engine::SpriteRenderer>([&](engine::SpriteRenderer& renderer) {
+        renderer.sprite = std::move(sprite);
+        renderer.sortingOrder = sortingOrder;
+    });
+}
