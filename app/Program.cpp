@@ -6,22 +6,22 @@
 
 #include <SDL.h>
 
-#include "Bootstrap.h"
-#include "Scripts/Common/Data/GameData.h"
 #include "DataFolder.h"
 #include "InputScript.h"
+#include "Scene/GameScene.h"
+#include "Scripts/Common/Data/GameData.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/ClearColor.h"
 #include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/SdlMixerAudioOutput.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/Runtime.h"
 
 namespace {
 
 constexpr float kDefaultStep = 1.0f / 60.0f;
-constexpr int kStartFrameRate = 60;
 
 std::string RequireFont() {
     auto font = engine::sdl::FindFontFile();
@@ -73,16 +73,23 @@ void RunProgram(const Options& options) {
     const GameData data = LoadGameData(options.assetsDir.empty() ? GRIDCHARGE_DATA_DIR : options.assetsDir);
 
     std::unique_ptr<engine::Backend> backend;
-    if (options.headless)
-        backend = std::make_unique<engine::HeadlessBackend>(options.size);
-    else
+    // A headless run that saves a screenshot lays its text out in the font the picture shows.
+    std::unique_ptr<engine::sdl::TtfFontMetrics> screenshotFonts;
+    if (options.headless) {
+        auto headless = std::make_unique<engine::HeadlessBackend>(options.size);
+        if (!options.screenshot.empty()) {
+            screenshotFonts = std::make_unique<engine::sdl::TtfFontMetrics>(font);
+            headless->SetFonts(screenshotFonts.get());
+        }
+        backend = std::move(headless);
+    } else {
         backend = std::make_unique<engine::SdlBackend>(options.size, font);
+    }
 
     engine::Runtime runtime(*backend, options.seed.value_or(std::random_device{}()));
     runtime.SetDataFolder(dataFolder);
-    runtime.clock().targetFrameRate = kStartFrameRate;
     if (!options.headless) runtime.SetAudioOutput(std::make_unique<engine::SdlMixerAudioOutput>());
-    Bootstrap(runtime, data);
+    BuildGameScene(runtime, data);
     ScheduleInputScript(script, runtime.input(), static_cast<float>(runtime.ScreenSize().y));
 
     if (options.headless)
