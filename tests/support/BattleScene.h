@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Scene/HeroTemplates.h"
 #include "Scripts/Character/Character.h"
 #include "Scripts/Level/LevelContainerSO.h"
 #include "Scripts/Level/SpawnEnemy.h"
@@ -56,6 +57,8 @@ struct BattleScene {
         engine::Log::SetSink([this](engine::LogLevel, std::string_view text) {
             lines.push_back({engine::Time::GameTime(), std::string(text)});
         });
+        if (!run.t.runtime.resources().Contains("Characters/Character1"))
+            RegisterHeroTemplates(run.t.runtime.resources(), ShippedData());
         levels.levelInfos.push_back({std::move(board), std::move(plan)});
         DataManager::Instance()->levelContainerSO = &levels;
         run.t.StepSeconds(kStartUpSeconds);
