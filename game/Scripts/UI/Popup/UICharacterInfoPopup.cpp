@@ -58,23 +58,23 @@ void UICharacterInfoPopup::Awake() {
     engine::GameObject& panel = widgets::MakePanel(root, "Panel", kPanelSize).gameObject();
     engine::GameObject* picture = root.scene().CreateGameObject("Picture", &panel);
     picture->AddComponent<engine::RectTransform>()->SetSizeDelta({260, 260});
-    picture->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 360});
+    picture->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, 380});
     skeletonGraphic = picture->AddComponentWith<engine::SkeletonGraphic>(
         [](engine::SkeletonGraphic& graphic) { graphic.pixelsPerUnit = 300; });
 
-    nameText = &Row(panel, "Name", 190, 60);
-    typeText = &Row(panel, "Type", 115, 40, widgets::style::kMutedText);
-    powerText = &ValueRow(panel, "Power", "Power", 30);
-    costText = &ValueRow(panel, "Cost", "Sell price", -40);
-    triggerText = &ValueRow(panel, "Trigger", "Charges to attack", -110);
+    nameText = &Row(panel, "Name", 220, 60);
+    typeText = &Row(panel, "Type", 150, 40, widgets::style::kMutedText);
+    powerText = &ValueRow(panel, "Power", "Power", 70);
+    costText = &ValueRow(panel, "Cost", "Sell price", 0);
+    triggerText = &ValueRow(panel, "Trigger", "Charges to attack", -70);
     for (int row = 0; row < kSkillRows; ++row) {
-        engine::Text& desc = Row(panel, "SkillDesc", -200 - row * 80.0f, 34);
+        engine::Text& desc = Row(panel, "SkillDesc", -160 - row * 80.0f, 34);
         desc.SetWrap(true);
         skillDesc.emplace_back(desc.gameObject().AddComponentWith<UISkillDesc>(
             [&](UISkillDesc& line) { line.descText = &desc; }));
     }
     engine::Button& close = widgets::MakeButton(panel, "CloseButton", "Close", widgets::style::kSecondary);
-    RectOf(close).SetAnchoredPosition({0, -kPanelSize.y / 2 + 110});
+    RectOf(close).SetAnchoredPosition({0, -kPanelSize.y / 2 + 100});
     closeButton = &close;
 }
 
