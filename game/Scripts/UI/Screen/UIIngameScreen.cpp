@@ -2,7 +2,14 @@
 
 #include <algorithm>
 
+#include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/LevelController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
 
 namespace {
 
@@ -15,10 +22,80 @@ const engine::Color kText = engine::colors::White;
 const engine::Color kEnemy = engine::Color::Rgb(0xFF6B6B);
 const engine::Color kExpBack = engine::Color::Rgb(0x0F1526);
 const engine::Color kExpFill = engine::Color::Rgb(0x8CE66B);
+const engine::Color kTrash = engine::Color::Rgb(0xE85D5D);
+const engine::Color kTrashEdge = engine::Color::Rgb(0xA83A3A);
+
+// The trash can stands at the lower right, above where the card row runs; layout units of the
+// 1080 x 1920 reference.
+constexpr glm::vec2 kTrashSize{200, 200};
+constexpr glm::vec2 kTrashPosition{-40, 480};
+constexpr glm::vec2 kPriceSize{150, 70};
+
+engine::GameObject& MakeBox(engine::GameObject& parent, const char* name, glm::vec2 size) {
+    engine::GameObject* object = parent.scene().CreateGameObject(name, &parent);
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    return *object;
+}
+
+UITrashCan& BuildTrashCan(engine::GameObject& canvas) {
+    engine::GameObject& can = MakeBox(canvas, "TrashCan", kTrashSize);
+    auto& rect = *can.GetComponent<engine::RectTransform>();
+    rect.SetAnchors({1, 0}, {1, 0});
+    rect.SetPivot({1, 0});
+    rect.SetAnchoredPosition(kTrashPosition);
+    auto* face = can.AddComponent<engine::Image>();
+    face->SetColor(kTrash);
+    face->SetCornerRadius(32);
+    engine::widgets::AddPanelShadow(can);
+    engine::Text& caption = engine::widgets::MakeLabel(can, "Caption", "SELL", 46, kText);
+    caption.rectTransform().StretchToParent();
+
+    engine::GameObject& holder = MakeBox(can, "Price", kPriceSize);
+    auto& holderRect = *holder.GetComponent<engine::RectTransform>();
+    holderRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    holderRect.SetAnchoredPosition({0, kPriceSize.y / 2 + 12});
+    auto* pill = holder.AddComponent<engine::Image>();
+    pill->SetColor(kGold);
+    pill->SetCornerRadius(kPriceSize.y / 2);
+    engine::Text& price = engine::widgets::MakeLabel(holder, "Text", "", 44, kTrashEdge);
+    price.rectTransform().StretchToParent();
+    holder.SetActive(false);
+
+    return *can.AddComponentWith<UITrashCan>([&](UITrashCan& trash) {
+        trash.rectTransform = &rect;
+        trash.textHolder = &holder;
+        trash.text = &price;
+    });
+}
+
+bool SellingAllowed() { return DataManager::Level() != 1; }
 
 }  // namespace
 
-void UIIngameScreen::Setup(LevelController* controller) { levelController = controller; }
+void UIIngameScreen::Initialize(UIManager* manager) {
+    ScreenUI::Initialize(manager);
+    engine::Canvas& canvas = engine::widgets::MakeCanvas("IngameCanvas");
+    canvas.transform().SetParent(&transform(), false);
+    trashCan = &BuildTrashCan(canvas.gameObject());
+}
+
+void UIIngameScreen::SetSellPriceText(bool status, int price) {
+    if (trashCan) trashCan->SetText(status && SellingAllowed(), std::to_string(price));
+}
+
+bool UIIngameScreen::IsMouseOnTrash(glm::vec2 mousePos) const {
+    if (!SellingAllowed() || !trashCan || !trashCan->rectTransform) return false;
+    if (!trashCan->rectTransform->ContainsScreenPoint(mousePos)) return false;
+    engine::Log::Info("Mouse is inside rect!");
+    return true;
+}
+
+void UIIngameScreen::Setup(LevelController* controller) {
+    levelController = controller;
+    // Until the screen switches between preparation and battle, the trash can shows from the
+    // second level on.
+    if (trashCan) trashCan->gameObject().SetActive(DataManager::Level() > 1);
+}
 
 void UIIngameScreen::UpdateGoldText(int, int next, bool) { goldText = std::to_string(next); }
 
