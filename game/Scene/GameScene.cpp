@@ -1,6 +1,7 @@
 #include "Scene/GameScene.h"
 
 #include "Scene/BoardTemplates.h"
+#include "Scene/HeroTemplates.h"
 #include "Scene/Palette.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -16,6 +17,7 @@
 #include "Scripts/UI/Base/UIManager.h"
 #include "Scripts/UISplashLoading.h"
 #include "engine/core/Camera.h"
+#include "engine/ui/EventSystem.h"
 
 using engine::GameObject;
 using engine::LookShape;
@@ -72,9 +74,10 @@ LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) 
     });
 }
 
-// The interface: the screens' and popups' holders and the splash over everything, which is up
-// from the first frame.
+// The interface: the event system that hands presses to its controls, the screens' and popups'
+// holders and the splash over everything, which is up from the first frame.
 UIManager* BuildInterface(engine::Scene& scene) {
+    Create(scene, "EventSystem")->AddComponent<engine::EventSystem>();
     GameObject* canvas = Create(scene, "Canvas");
     GameObject* screens = Create(scene, "Screens", canvas);
     GameObject* popups = Create(scene, "Popups", canvas);
@@ -91,6 +94,7 @@ UIManager* BuildInterface(engine::Scene& scene) {
 void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     engine::Resources& resources = runtime.resources();
     RegisterBoardTemplates(resources, data);
+    RegisterHeroTemplates(resources, data);
     RegisterTowerTemplate(resources, data);
 
     engine::Scene& scene = runtime.scene();

@@ -4,6 +4,7 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/UI/Base/UIManager.h"
 #include "Scripts/UI/Popup/UIDialoguePopup.h"
+#include "Scripts/UI/Screen/UIIngameScreen.h"
 
 void LevelController::Prepare() {
     const DialogueSO* dialogue = DataManager::Instance()->GetDialogue(currentLevel_);
@@ -21,4 +22,10 @@ void LevelController::Prepare() {
 void LevelController::AnnounceLevel() {
     OnLoadLevel.RaiseIfSubscribed(*this);
     AudioManager::Instance()->PlayMusic("BGM", 0.5f, true);
+}
+
+void LevelController::AddGold(int amount) {
+    int old = gold_;
+    gold_ = old + amount;
+    if (ingameScreen) ingameScreen->UpdateGoldText(old, gold_, true);
 }

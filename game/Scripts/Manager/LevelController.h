@@ -83,7 +83,9 @@ public:
     int maxWave = 0;
     bool isReady = false;
     SelectableHandle currentObject;
-    std::function<void(bool)> CallBackPlacement;
+    // Told once how the current drag ended: true when its piece was placed or merged. One handler
+    // per drag: starting a drag replaces whatever was subscribed.
+    engine::Event<bool> CallBackPlacement;
     engine::Event<> OnBoardChanged;
     int mainHealth = 0;
     int countShuffleItem = 0;
@@ -117,13 +119,27 @@ public:
     void Lose();
     // An enemy's hit on the base.
     void TakeDamage(int damage);
-    // Negative to spend; callers check that the gold suffices.
-    void AddGold(int amount);
     void AddSpeedTower(int speedReduce);
     // The heroes on the board that can still level up, in tile order.
     std::vector<Character*> GetCharacters() const;
     // The tiles holding a hero and no power bonus, in tile order.
     std::vector<TileObject*> GetTileObjects() const;
+
+    // Changes the level's gold (negative to spend); the display counts to the new value.
+    void AddGold(int amount);
+
+    // Placement, run every frame while the board is ready and the level prepares: a press on a
+    // tile lifts its piece, the pointer carries it, and the release drops it (placed, merged,
+    // sold on the trash can, or sent back). A quick tap on a hero opens its information.
+    void HandleSelect();
+    void HandlePlacement();
+    // Starts the drag of a new piece (bought from a card); callback hears how its drop went.
+    void SelectPlacementObject(ISelectableObject* selectableObject, std::function<void(bool)> callback);
+    // Whether an interface element lies under the pointer.
+    bool IsPointerOverUIObject() const;
+    // The cell coordinate of a world coordinate: the nearest integer, halves (and values within a
+    // millionth of one) rounding up toward plus infinity, so 2.5 gives 3 and -2.5 gives -2.
+    static int RoundToInt(float value);
 
     // Every line that leaves start in direction (a unit step), in the order they were completed.
     std::vector<PowerLine> GetLines(Coordinate start, glm::ivec2 direction) const;
@@ -133,8 +149,11 @@ public:
 
 protected:
     void Start() override;
+    void Update() override;
 
 private:
+    void Drop(ISelectableObject& piece);
+    void TellPlacement(bool placed);
     void AnnounceLevel();
     // After the win's delay: the stored level goes up, the popup shows, the rewards are saved.
     void GrantWin();

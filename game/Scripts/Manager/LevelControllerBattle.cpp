@@ -101,12 +101,6 @@ void LevelController::TakeDamage(int damage) {
     healthBar->UpdateHealthDisplay(mainHealth, kStartHealth);
 }
 
-void LevelController::AddGold(int amount) {
-    int old = gold_;
-    gold_ = old + amount;
-    ingameScreen->UpdateGoldText(old, gold_, true);
-}
-
 void LevelController::AddSpeedTower(int speedReduce) {
     for (const auto& tower : towerPowers)
         if (tower) tower->IncreaseSpeed(speedReduce);

@@ -4,6 +4,7 @@
 
 class UILosePopup : public UILevelEndPopup {
 public:
-    void Initialize(UIManager* manager) override;
+    UILosePopup() : UILevelEndPopup("Defeat", "Retry") {}
+
     void Continue() { GoOn(); }
 };

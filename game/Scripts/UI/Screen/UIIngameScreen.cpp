@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/LevelController.h"
-#include "Scripts/UI/Base/UIPointer.h"
-#include "Scripts/UI/Base/UIShapes.h"
-#include "engine/core/Runtime.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Widgets.h"
 
 namespace {
 
@@ -18,52 +22,117 @@ const engine::Color kText = engine::colors::White;
 const engine::Color kEnemy = engine::Color::Rgb(0xFF6B6B);
 const engine::Color kExpBack = engine::Color::Rgb(0x0F1526);
 const engine::Color kExpFill = engine::Color::Rgb(0x8CE66B);
+const engine::Color kTrash = engine::Color::Rgb(0xE85D5D);
+const engine::Color kTrashEdge = engine::Color::Rgb(0xA83A3A);
 const engine::Color kFight = engine::Color::Rgb(0xE8513A);
-const engine::Color kFightEdge = engine::Color::Rgb(0x8A2A1C);
-const engine::Color kFightShine = engine::Color::Rgb(0xFF8A6B);
 const engine::Color kVictory = engine::Color::Rgb(0xFFC93C);
 
-// The layout is made for a 540 x 960 screen and scaled to fit.
-float LayoutUnit(glm::vec2 screen) { return std::min(screen.x / 540.0f, screen.y / 960.0f); }
+// The trash can stands at the lower right, above where the card row runs; layout units of the
+// 1080 x 1920 reference.
+constexpr glm::vec2 kTrashSize{200, 200};
+constexpr glm::vec2 kTrashPosition{-40, 480};
+constexpr glm::vec2 kPriceSize{150, 70};
+// The fight button sits at the bottom of the screen, in the middle.
+constexpr glm::vec2 kFightSize{460, 150};
+constexpr glm::vec2 kFightPosition{0, 90};
+
+engine::GameObject& MakeBox(engine::GameObject& parent, const char* name, glm::vec2 size) {
+    engine::GameObject* object = parent.scene().CreateGameObject(name, &parent);
+    object->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+    return *object;
+}
+
+UITrashCan& BuildTrashCan(engine::GameObject& canvas) {
+    engine::GameObject& can = MakeBox(canvas, "TrashCan", kTrashSize);
+    auto& rect = *can.GetComponent<engine::RectTransform>();
+    rect.SetAnchors({1, 0}, {1, 0});
+    rect.SetPivot({1, 0});
+    rect.SetAnchoredPosition(kTrashPosition);
+    auto* face = can.AddComponent<engine::Image>();
+    face->SetColor(kTrash);
+    face->SetCornerRadius(32);
+    engine::widgets::AddPanelShadow(can);
+    engine::Text& caption = engine::widgets::MakeLabel(can, "Caption", "SELL", 46, kText);
+    caption.rectTransform().StretchToParent();
+
+    engine::GameObject& holder = MakeBox(can, "Price", kPriceSize);
+    auto& holderRect = *holder.GetComponent<engine::RectTransform>();
+    holderRect.SetAnchors({0.5f, 1}, {0.5f, 1});
+    holderRect.SetAnchoredPosition({0, kPriceSize.y / 2 + 12});
+    auto* pill = holder.AddComponent<engine::Image>();
+    pill->SetColor(kGold);
+    pill->SetCornerRadius(kPriceSize.y / 2);
+    engine::Text& price = engine::widgets::MakeLabel(holder, "Text", "", 44, kTrashEdge);
+    price.rectTransform().StretchToParent();
+    holder.SetActive(false);
+
+    return *can.AddComponentWith<UITrashCan>([&](UITrashCan& trash) {
+        trash.rectTransform = &rect;
+        trash.textHolder = &holder;
+        trash.text = &price;
+    });
+}
+
+engine::Button& BuildFightButton(engine::GameObject& canvas) {
+    engine::Button& button = engine::widgets::MakeButton(canvas, "FightButton", "FIGHT", kFight);
+    auto& rect = *button.gameObject().GetComponent<engine::RectTransform>();
+    rect.SetSizeDelta(kFightSize);
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition(kFightPosition);
+    return button;
+}
+
+bool SellingAllowed() { return DataManager::Level() != 1; }
 
 }  // namespace
+
+void UIIngameScreen::Initialize(UIManager* manager) {
+    ScreenUI::Initialize(manager);
+    engine::Canvas& canvas = engine::widgets::MakeCanvas("IngameCanvas");
+    canvas.transform().SetParent(&transform(), false);
+    trashCan = &BuildTrashCan(canvas.gameObject());
+    fightButton = &BuildFightButton(canvas.gameObject());
+    fightButton->onClick.Add([this] { StartBattle(); });
+}
+
+void UIIngameScreen::SetSellPriceText(bool status, int price) {
+    if (trashCan) trashCan->SetText(status && SellingAllowed(), std::to_string(price));
+}
+
+bool UIIngameScreen::IsMouseOnTrash(glm::vec2 mousePos) const {
+    if (!SellingAllowed() || !trashCan || !trashCan->rectTransform) return false;
+    if (!trashCan->rectTransform->ContainsScreenPoint(mousePos)) return false;
+    engine::Log::Info("Mouse is inside rect!");
+    return true;
+}
 
 void UIIngameScreen::Setup(LevelController* controller) {
     levelController = controller;
     // The screen is kept from level to level, and every level starts in preparation.
-    fightButtonShown = true;
+    ShowPreparation(true);
     winShown = false;
     DealCards();
 }
 
 void UIIngameScreen::SetUpWave() {
-    fightButtonShown = true;
+    ShowPreparation(true);
     DealCards();
 }
 
 void UIIngameScreen::StartBattle() {
-    fightButtonShown = false;
+    ShowPreparation(false);
     levelController->StartBattle();
 }
 
 void UIIngameScreen::OnWin() { winShown = true; }
 
+void UIIngameScreen::ShowPreparation(bool shown) {
+    if (fightButton) fightButton->gameObject().SetActive(shown);
+    if (trashCan) trashCan->gameObject().SetActive(shown && SellingAllowed());
+}
+
 void UIIngameScreen::DealCards() { ++dealCount; }
-
-void UIIngameScreen::FightButtonRect(glm::vec2 screenSize, glm::vec2& min, glm::vec2& max) {
-    float unit = LayoutUnit(screenSize);
-    glm::vec2 half(110 * unit, 38 * unit);
-    glm::vec2 centre(screenSize.x / 2, 90 * unit);
-    min = centre - half;
-    max = centre + half;
-}
-
-void UIIngameScreen::Update() {
-    if (!fightButtonShown || !levelController) return;
-    glm::vec2 min, max;
-    FightButtonRect(glm::vec2(engine::Runtime::Current().ScreenSize()), min, max);
-    if (PressedInside(min, max)) StartBattle();
-}
 
 void UIIngameScreen::UpdateGoldText(int, int next, bool) { goldText = std::to_string(next); }
 
@@ -78,7 +147,7 @@ void UIIngameScreen::UpdateExpFill(float fillAmount) { expFill = fillAmount; }
 void UIIngameScreen::Draw(engine::DrawContext& context) {
     engine::DrawList& list = context.list;
     glm::vec2 screen(context.screenSize);
-    float unit = LayoutUnit(screen);
+    float unit = std::min(screen.x / 540.0f, screen.y / 960.0f);
     float margin = 16 * unit;
     float height = 56 * unit;
     float top = screen.y - margin;
@@ -119,22 +188,7 @@ void UIIngameScreen::Draw(engine::DrawContext& context) {
         list.FilledRect(expMin, {expMin.x + (expMax.x - expMin.x) * fill, expMax.y}, kExpFill, kHudLayer);
     list.OutlinedRect(expMin, expMax, kPanelEdge, 2 * unit, kHudLayer);
 
-    if (fightButtonShown) DrawFightButton(list, screen, unit);
     if (winShown)
         list.Text("VICTORY", {screen.x / 2, screen.y * 0.62f}, 64 * unit, kVictory, engine::TextAlign::Center,
                   kHudLayer);
-}
-
-void UIIngameScreen::DrawFightButton(engine::DrawList& list, glm::vec2 screen, float unit) const {
-    glm::vec2 min, max;
-    FightButtonRect(screen, min, max);
-    float radius = (max.y - min.y) / 2;
-    glm::vec2 edge(3 * unit);
-    DrawRoundedRect(list, min - edge, max + edge, radius + edge.x, kFightEdge, kHudLayer);
-    DrawRoundedRect(list, min, max, radius, kFight, kHudLayer);
-    glm::vec2 shineMin(min.x + radius * 0.6f, (min.y + max.y) / 2 + 4 * unit);
-    DrawRoundedRect(list, shineMin, {max.x - radius * 0.6f, max.y - 6 * unit}, 12 * unit, kFightShine, kHudLayer);
-    float fontSize = 34 * unit;
-    list.Text("FIGHT", {screen.x / 2, (min.y + max.y) / 2 + fontSize * 0.6f}, fontSize, kText,
-              engine::TextAlign::Center, kHudLayer);
 }

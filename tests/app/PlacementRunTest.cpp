@@ -1,0 +1,177 @@
+// A played stretch of a level, as a player with a mouse would play it: two equal heroes come in
+// from the card row (through the same calls the row makes), one is moved to another tile and the
+// other is dropped onto it, which merges them; a tap on the merged hero shows its information.
+// Pictures of the drag, the merged hero and its information are written to the test's temporary
+// folder for a look.
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <SDL_image.h>
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+#include "Scene/GameScene.h"
+#include "Scripts/Character/Character.h"
+#include "Scripts/Level/TileObject.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/LevelController.h"
+#include "Scripts/UI/Popup/UICharacterInfoPopup.h"
+#include "Scripts/UI/Screen/UIIngameScreen.h"
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/ClearColor.h"
+#include "engine/backend/sdl/FontFile.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+struct PlayedLevel {
+    // Kept after the run for the pictures; the next run starts it afresh.
+    fs::path folder = fs::path(testing::TempDir()) / "gridcharge-placement";
+    std::string font = engine::sdl::FindFontFile().value_or("");
+    engine::sdl::TtfFontMetrics fonts{font};
+    const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
+    engine::HeadlessBackend backend{{540, 960}};
+    engine::Runtime runtime{backend, 7};
+
+    ~PlayedLevel() { fs::remove_all(folder / "data"); }
+    PlayedLevel() {
+        fs::remove_all(folder);
+        backend.SetFonts(&fonts);
+        runtime.SetDataFolder((folder / "data").string());
+        DataManager::SetLevel(2);  // from the second level on, the trash can is out
+        BuildGameScene(runtime, data);
+        Frames(180);  // past the splash: the level is built and ready
+    }
+
+    LevelController& level() { return *LevelController::Instance(); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Frame(kStep);
+    }
+    glm::vec2 ScreenOf(glm::ivec2 cell) {
+        return engine::Camera::main()->WorldToScreenPoint(glm::vec3(cell, 0), runtime.ScreenSize());
+    }
+    void Pointer(engine::PointerEvent::Type type, glm::vec2 screen) {
+        runtime.input().Schedule(runtime.clock().frameCount + 1, engine::PointerEvent{type, 0, screen});
+        Frames(1);
+    }
+    // A glide of the held pointer, a little each frame.
+    void Glide(glm::vec2 from, glm::vec2 to, int frames) {
+        for (int i = 1; i <= frames; ++i)
+            Pointer(engine::PointerEvent::Type::Move, from + (to - from) * (static_cast<float>(i) / frames));
+    }
+    void DragOnBoard(glm::ivec2 from, glm::ivec2 to) {
+        Pointer(engine::PointerEvent::Type::Down, ScreenOf(from));
+        Glide(ScreenOf(from), ScreenOf(to), 20);
+        Frames(5);
+        Pointer(engine::PointerEvent::Type::Up, ScreenOf(to));
+    }
+    // What a card does when pressed: a fresh level-1 hero handed to placement, initialised once
+    // its drop succeeds; then the player drags it from the card to a tile.
+    void BuyHero(int id, glm::ivec2 to) {
+        const auto& definition = *data.itemObjectContainer.GetItemObject<CharacterObjectSO>(id, ItemType::Character);
+        glm::vec2 card{runtime.ScreenSize().x * 0.3f, 90};
+        Pointer(engine::PointerEvent::Type::Down, card);
+        auto* hero = engine::Instantiate(*runtime.resources().Load(definition.character))->GetComponent<Character>();
+        hero->level = 1;
+        hero->characterID = id;
+        level().SelectPlacementObject(hero, [hero = engine::Handle<Character>(hero), &definition](bool placed) {
+            if (placed && hero) hero->Initialize(definition);
+        });
+        Glide(card, ScreenOf(to), 30);
+        Pointer(engine::PointerEvent::Type::Up, ScreenOf(to));
+    }
+    Character* HeroOn(glm::ivec2 cell) {
+        TileObject* tile = level().GetTileObject({cell.x, cell.y});
+        return tile ? dynamic_cast<Character*>(tile->GetSelectable()) : nullptr;
+    }
+    // The free cells of the board, in tile order.
+    std::vector<glm::ivec2> FreeCells() {
+        std::vector<glm::ivec2> cells;
+        for (const auto& tile : level().listTile)
+            if (tile->IsEmpty()) cells.push_back(glm::ivec2(tile->transform().position()));
+        return cells;
+    }
+    glm::ivec2 FreeCellNearestTheCentre() {
+        glm::vec2 centre(level().sizeX * 0.5f - 0.5f, level().sizeY * 0.5f - 0.5f);
+        std::vector<glm::ivec2> cells = FreeCells();
+        return *std::min_element(cells.begin(), cells.end(), [&](glm::ivec2 a, glm::ivec2 b) {
+            return glm::length(glm::vec2(a) - centre) < glm::length(glm::vec2(b) - centre);
+        });
+    }
+    std::string Picture(const std::string& name) {
+        fs::create_directories(folder);
+        std::string file = (folder / name).string();
+        engine::sdl::SaveScreenshot(runtime.drawList(), runtime.ScreenSize(), engine::sdl::FrameClearColor(), font,
+                                    file);
+        return file;
+    }
+};
+
+}  // namespace
+
+TEST(PlacementRun, TwoHeroesBoughtOneMovedAndBothMerged) {
+    PlayedLevel play;
+    ASSERT_FALSE(play.font.empty());
+    std::vector<glm::ivec2> free = play.FreeCells();
+    ASSERT_GE(free.size(), 3u);
+    glm::ivec2 first = free.front(), second = free.back(), moveTo = play.FreeCellNearestTheCentre();
+
+    play.BuyHero(1, first);
+    play.BuyHero(1, second);
+    Character* moved = play.HeroOn(first);
+    ASSERT_NE(moved, nullptr);
+    ASSERT_NE(play.HeroOn(second), nullptr);
+
+    // Lifted and carried halfway: the trash can offers its price while the hero hangs in the air.
+    glm::vec2 from = play.ScreenOf(first), to = play.ScreenOf(moveTo), halfway = (from + to) * 0.5f;
+    play.Pointer(engine::PointerEvent::Type::Down, from);
+    play.Glide(from, halfway, 10);
+    EXPECT_EQ(play.level().currentObject.Get(), moved);
+    EXPECT_TRUE(play.level().ingameScreen->trashCan->textHolder->activeSelf());
+    std::string dragging = play.Picture("dragging.png");
+    play.Glide(halfway, to, 10);
+    play.Frames(5);
+    play.Pointer(engine::PointerEvent::Type::Up, play.ScreenOf(moveTo));
+    EXPECT_EQ(play.HeroOn(moveTo), moved);
+    EXPECT_EQ(play.HeroOn(first), nullptr);
+
+    play.DragOnBoard(second, moveTo);
+    play.Frames(30);
+    Character* merged = play.HeroOn(moveTo);
+    ASSERT_EQ(merged, moved);
+    EXPECT_EQ(merged->level, 2);
+    EXPECT_EQ(merged->levelDisplay->spriteRenderer->sprite, merged->levelDisplay->lvSprs[1]);
+    EXPECT_EQ(play.HeroOn(second), nullptr);
+    EXPECT_EQ(play.runtime.scene().FindAll<Character>().size(), 1u);
+    std::string mergedPicture = play.Picture("merged.png");
+
+    // A quick tap on the merged hero shows what it is.
+    play.Pointer(engine::PointerEvent::Type::Down, play.ScreenOf(moveTo));
+    play.Pointer(engine::PointerEvent::Type::Up, play.ScreenOf(moveTo));
+    play.Frames(10);
+    auto popups = play.runtime.scene().FindAll<UICharacterInfoPopup>();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->nameText->text(), merged->characterObject->itemName);
+    EXPECT_EQ(popups[0]->costText->text(), "10");
+    EXPECT_EQ(play.HeroOn(moveTo), merged);
+    std::string infoPicture = play.Picture("info.png");
+
+    for (const std::string& file : {dragging, mergedPicture, infoPicture}) {
+        SDL_Surface* image = IMG_Load(file.c_str());
+        ASSERT_NE(image, nullptr) << file;
+        EXPECT_EQ(image->w, 540);
+        EXPECT_EQ(image->h, 960);
+        SDL_FreeSurface(image);
+        std::cout << "picture: " << file << "\n";
+    }
+}
