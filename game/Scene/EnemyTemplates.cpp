@@ -43,7 +43,7 @@ void BuildHitEffect(GameObject& root) {
     root.AddComponentWith<engine::ParticleEffect>([](engine::ParticleEffect& fx) {
         fx.startLifetime = 0.35f;
         fx.color = palette::Blood;
-        fx.startSize = 0.1f;
+        fx.startSize = 0.13f;
         fx.radius = 0.35f;
         fx.count = 7;
         fx.sortingOrder = sorting::HitEffect;

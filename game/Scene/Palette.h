@@ -38,7 +38,7 @@ inline constexpr Color HealthEmpty = Color::Rgb(0x4A2430);
 inline constexpr Color HealthFill = Color::Rgb(0xF2545B);
 
 // Hits and damage numbers.
-inline constexpr Color Blood = Color::Rgb(0xD8323C);
+inline constexpr Color Blood = Color::Rgb(0xF0444F);
 inline constexpr Color DamageText = Color::Rgb(0xFFF4D6);
 inline constexpr Color CriticalText = Color::Rgb(0xFF8A1F);
 }  // namespace palette

@@ -169,6 +169,10 @@ engine::Async<void> Enemy::WaitForParticleAsync(engine::ParticleEffect& ps) {
     engine::Handle<engine::ParticleEffect> effect(&ps);
     engine::CancellationToken destroyed = engine::CancellationToken::OnDestroy(gameObject());
     ps.Play();
-    co_await engine::async::WaitUntil([effect] { return !effect || !effect->IsAlive(true); }, destroyed);
+    // Named, not a temporary of the co_await: g++ 12 destroys a closure made inside a co_await
+    // expression twice when the frame is destroyed while it waits (the runtime ending mid-spray).
+    engine::Suspension finished =
+        engine::async::WaitUntil([effect] { return !effect || !effect->IsAlive(true); }, destroyed);
+    co_await finished;
     if (effect) FactoryObject::Despawn(kPoolName, &effect->gameObject(), 0.0f, PoolObject());
 }

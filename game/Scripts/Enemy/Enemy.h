@@ -38,10 +38,12 @@ public:
     // Raised with each enemy that dies, once per life.
     inline static engine::StaticEvent<Enemy&> OnDie;
 
-    engine::Handle<engine::GameObject> effectDisplayHolder;
+    // Parts of the enemy's own object tree: they live exactly as long as it, through every pooled
+    // life (handles would end with each life).
+    engine::GameObject* effectDisplayHolder = nullptr;
     CharacterStats originalStats;
     CharacterStats runtimeStats;
-    engine::Handle<AnimationHandle> animEnemy;
+    AnimationHandle* animEnemy = nullptr;
     std::string animNameIdle;
     std::string animNameMove;
     std::string animNameAttack;
