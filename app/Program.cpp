@@ -6,10 +6,10 @@
 
 #include <SDL.h>
 
-#include "Bootstrap.h"
-#include "Scripts/Common/Data/GameData.h"
 #include "DataFolder.h"
 #include "InputScript.h"
+#include "Scene/GameScene.h"
+#include "Scripts/Common/Data/GameData.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/backend/sdl/ClearColor.h"
 #include "engine/backend/sdl/FontFile.h"
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr float kDefaultStep = 1.0f / 60.0f;
-constexpr int kStartFrameRate = 60;
 
 std::string RequireFont() {
     auto font = engine::sdl::FindFontFile();
@@ -80,9 +79,8 @@ void RunProgram(const Options& options) {
 
     engine::Runtime runtime(*backend, options.seed.value_or(std::random_device{}()));
     runtime.SetDataFolder(dataFolder);
-    runtime.clock().targetFrameRate = kStartFrameRate;
     if (!options.headless) runtime.SetAudioOutput(std::make_unique<engine::SdlMixerAudioOutput>());
-    Bootstrap(runtime, data);
+    BuildGameScene(runtime, data);
     ScheduleInputScript(script, runtime.input(), static_cast<float>(runtime.ScreenSize().y));
 
     if (options.headless)

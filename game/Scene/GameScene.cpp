@@ -1,23 +1,128 @@
 #include "Scene/GameScene.h"
 
+#include "Scene/BoardTemplates.h"
+#include "Scene/DamageNumbersSetup.h"
+#include "Scene/EnemyTemplates.h"
+#include "Scene/HealthBarTemplate.h"
+#include "Scene/Palette.h"
+#include "Scene/SortingOrders.h"
+#include "Scene/SpriteParts.h"
+#include "Scene/TowerTemplate.h"
 #include "Scripts/Common/AudioManager.h"
 #include "Scripts/Common/DebugSystem/DebugSystem.h"
+#include "Scripts/HealthBar.h"
+#include "Scripts/Level/SpawnEnemy.h"
+#include "Scripts/Manager/CameraManager.h"
 #include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/GameManager.h"
+#include "Scripts/Manager/LevelController.h"
+#include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UISplashLoading.h"
 #include "engine/core/Camera.h"
 
+using engine::GameObject;
+using engine::LookShape;
+using engine::MakeSprite;
+
+namespace {
+
+// Behind the board and everything that walks toward it.
+constexpr int kBackgroundOrder = -20;
+constexpr int kPlaygroundOrder = -10;
+// The health bar's anchor on the board's plate: just above its top edge, so the bar sits on the
+// top of the frame.
+constexpr glm::vec3 kHealthAnchorOnPlate{0, 0.6f, 0};
+
+GameObject* Create(engine::Scene& scene, const char* name, GameObject* parent = nullptr) {
+    return scene.CreateGameObject(name, parent);
+}
+
+// The ground around the board, the plate under the tiles, the frame's and the tiles' holders,
+// the base's health bar and the wave spawner, and the level controller that uses them.
+LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) {
+    GameObject* board = Create(scene, "Board");
+    engine::SpriteRenderer* background = AddSprite(
+        *board, "Background", MakeSprite({.size = {60, 60}, .color = palette::Background}), {0, 0}, kBackgroundOrder);
+    engine::SpriteRenderer* plate =
+        AddSprite(*board, "Playground",
+                  MakeSprite({.shape = LookShape::RoundedSquare,
+                              .size = {1, 1},
+                              .color = palette::Playground,
+                              .outlineColor = palette::PlateRim,
+                              .outlineWidth = 0.02f}),
+                  {0, 0}, kPlaygroundOrder);
+    GameObject* healthAnchor = Create(scene, "HealthAnchor", &plate->gameObject());
+    healthAnchor->transform().SetLocalPosition(kHealthAnchorOnPlate);
+    GameObject* walls = Create(scene, "Walls", board);
+    GameObject* tiles = Create(scene, "Tiles", board);
+    HealthBar* healthBar = BuildHealthBar(*Create(scene, "HealthBar", board));
+    auto* spawner = Create(scene, "SpawnEnemy", board)->AddComponent<SpawnEnemy>();
+
+    return Create(scene, "LevelController")->AddComponentWith<LevelController>([&](LevelController& controller) {
+        for (int i = 0; i < kWallTemplateCount; ++i)
+            controller.wallImages.push_back(resources.Load(WallTemplatePath(i)));
+        controller.wallsParent = walls;
+        controller.tilePrefab = resources.Load(kTileTemplate);
+        controller.tileHolder = tiles;
+        controller.towerPowerPrefab = resources.Load(kTowerPowerTemplate);
+        controller.background = &background->gameObject();
+        controller.playground = &plate->gameObject();
+        controller.healthAnchor = healthAnchor;
+        controller.healthBar = healthBar;
+        controller.spawnEnemy = spawner;
+    });
+}
+
+// The interface: the screens' and popups' holders and the splash over everything, which is up
+// from the first frame.
+UIManager* BuildInterface(engine::Scene& scene) {
+    GameObject* canvas = Create(scene, "Canvas");
+    GameObject* screens = Create(scene, "Screens", canvas);
+    GameObject* popups = Create(scene, "Popups", canvas);
+    auto* splash = Create(scene, "SplashLoading", canvas)->AddComponent<UISplashLoading>();
+    return Create(scene, "UIManager")->AddComponentWith<UIManager>([&](UIManager& manager) {
+        manager.splashLoading = splash;
+        manager.screenHolder = screens;
+        manager.popupHolder = popups;
+    });
+}
+
+}  // namespace
+
 void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
+    engine::Resources& resources = runtime.resources();
+    RegisterBoardTemplates(resources, data);
+    RegisterTowerTemplate(resources, data);
+    RegisterEnemyTemplates(resources, data);
+    CreateEnemyPool(runtime.pools(), resources, data);
+
     engine::Scene& scene = runtime.scene();
-    scene.CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
-    scene.CreateGameObject("DataManager")->AddComponentWith<DataManager>([&](DataManager& manager) {
+    auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {
+        c.backgroundColor = palette::Background;
+    });
+    auto* dataManager = Create(scene, "DataManager")->AddComponentWith<DataManager>([&](DataManager& manager) {
         manager.levelContainerSO = &data.levelContainerSO;
         manager.rewardWin = &data.rewardWin;
         manager.itemObjectContainer = &data.itemObjectContainer;
         manager.startCharacters = data.startCharacters;
         manager.dialogues = &data.dialogues;
     });
-    scene.CreateGameObject("AudioManager")->AddComponentWith<AudioManager>([&](AudioManager& manager) {
+    Create(scene, "AudioManager")->AddComponentWith<AudioManager>([&](AudioManager& manager) {
         manager.commonSound = &data.audio.commonSound;
         manager.musics = &data.audio.musics;
     });
-    scene.CreateGameObject("DebugSystem")->AddComponent<DebugSystem>();
+    Create(scene, "DebugSystem")->AddComponent<DebugSystem>();
+    CreateDamageNumbers(scene);
+    Create(scene, "CameraManager")->AddComponentWith<CameraManager>([&](CameraManager& manager) {
+        manager.targetCamera = camera;
+    });
+    LevelController* levelController = BuildBoard(scene, resources);
+    UIManager* uiManager = BuildInterface(scene);
+    Create(scene, "GameManager")->AddComponentWith<GameManager>([&](GameManager& manager) {
+        manager.dataManager = dataManager;
+        manager.levelController = levelController;
+        manager.uiManager = uiManager;
+        manager.powerCardSO = &data.powerCardSO;
+        manager.itemPoolDirector = &data.itemPoolDirector;
+    });
 }

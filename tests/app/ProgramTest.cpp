@@ -4,11 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include "Bootstrap.h"
 #include "Scripts/Common/System/SaveSystem.h"
 #include "Scripts/Manager/PlayerData.h"
 #include "DataFolder.h"
 #include "Program.h"
+#include "Scene/GameScene.h"
 #include "UsageError.h"
 #include "support/Pixels.h"
 #include "support/TestRuntime.h"
@@ -33,15 +33,19 @@ bool HasText(const engine::DrawList& list, const std::string& text) {
 
 }  // namespace
 
-TEST(Bootstrap, ShowsTheTitleAndTheFrameNumber) {
+TEST(GameScene, StartsUnderTheSplashThenShowsTheFirstLevel) {
     TempFolder temp;
     const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
     TestRuntime t;
     t.runtime.SetDataFolder((temp.path / "data").string());
-    Bootstrap(t.runtime, data);
+    BuildGameScene(t.runtime, data);
     t.Step(3);
     EXPECT_TRUE(HasText(t.backend.LastFrame(), "gridcharge"));
-    EXPECT_TRUE(HasText(t.backend.LastFrame(), "frame 3"));
+    EXPECT_FALSE(HasText(t.backend.LastFrame(), "Wave 1/3"));
+    t.StepSeconds(2);
+    EXPECT_FALSE(HasText(t.backend.LastFrame(), "gridcharge"));
+    EXPECT_TRUE(HasText(t.backend.LastFrame(), "Wave 1/3"));
+    EXPECT_TRUE(HasText(t.backend.LastFrame(), "50/50"));
 }
 
 TEST(DataFolder, MakesTheRequestedFolder) {
@@ -66,7 +70,7 @@ TEST(Program, HeadlessRunWritesTheLastFrame) {
     std::ofstream(script) << "2 down 0 10 10\n3 up 0 10 10\n";
     Options options;
     options.headless = true;
-    options.frames = 5;
+    options.frames = 200;  // past the splash
     options.size = {200, 300};
     options.seed = 7;
     options.dataDir = (temp.path / "data").string();
@@ -79,9 +83,9 @@ TEST(Program, HeadlessRunWritesTheLastFrame) {
     ASSERT_TRUE(png) << IMG_GetError();
     EXPECT_EQ(png->w, 200);
     EXPECT_EQ(png->h, 300);
-    // The corner shows the camera's background, the centre the title card.
+    // The corner shows the ground around the board, the centre the board.
     auto pixels = testing_support::AsRgba32(png.get());
-    EXPECT_EQ(testing_support::PixelAt(pixels.get(), 0, 0), (testing_support::Rgba{0x1B, 0x22, 0x33, 255}));
+    EXPECT_EQ(testing_support::PixelAt(pixels.get(), 0, 0), (testing_support::Rgba{0x14, 0x1B, 0x2D, 255}));
     EXPECT_NE(testing_support::PixelAt(pixels.get(), 100, 150), testing_support::PixelAt(pixels.get(), 0, 0));
 }
 
@@ -109,7 +113,7 @@ namespace {
 Options HeadlessRun(const TempFolder& temp) {
     Options options;
     options.headless = true;
-    options.frames = 3;
+    options.frames = 70;  // the record is read at 1 s
     options.dataDir = (temp.path / "data").string();
     return options;
 }

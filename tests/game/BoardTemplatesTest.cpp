@@ -11,6 +11,7 @@
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/PowerBall.h"
 #include "engine/core/Camera.h"
+#include "support/BareGameManager.h"
 #include "support/TestRuntime.h"
 
 using testing_support::TestRuntime;
@@ -29,7 +30,7 @@ protected:
 
     BoardTemplatesTest() {
         t.scene().CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
-        t.scene().CreateGameObject("GameManager")->AddComponent<GameManager>();
+        testing_support::AddBareGameManager(t.scene());
         RegisterBoardTemplates(t.runtime.resources(), *data);
     }
     engine::GameObject* Make(const std::string& path) {

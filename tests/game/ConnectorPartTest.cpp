@@ -6,6 +6,7 @@
 #include "Scene/BoardTemplates.h"
 #include "Scripts/ConnectorPart.h"
 #include "Scripts/Manager/GameManager.h"
+#include "support/BareGameManager.h"
 #include "support/TestRuntime.h"
 
 using testing_support::LogCapture;
@@ -17,7 +18,7 @@ const glm::ivec2 kUp{0, 1}, kDown{0, -1}, kLeft{-1, 0}, kRight{1, 0};
 
 struct ConnectorTest : ::testing::Test {
     TestRuntime t;
-    GameManager* game = t.scene().CreateGameObject("GameManager")->AddComponent<GameManager>();
+    GameManager* game = testing_support::AddBareGameManager(t.scene());
 
     ConnectorPart* MakePart(std::vector<EDirection> ports = {EDirection::LEFT, EDirection::UP}) {
         return t.scene().CreateGameObject("part")->AddComponentWith<ConnectorPart>(

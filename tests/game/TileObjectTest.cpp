@@ -7,6 +7,7 @@
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
+#include "support/BareGameManager.h"
 #include "support/TestRuntime.h"
 
 using testing_support::kFrame;
@@ -41,7 +42,7 @@ struct TileTest : ::testing::Test {
     TileObject* tile = nullptr;
 
     TileTest() {
-        game = t.scene().CreateGameObject("GameManager")->AddComponent<GameManager>();
+        game = testing_support::AddBareGameManager(t.scene());
         RegisterBoardTemplates(t.runtime.resources(), GameData{});
         tile = engine::Instantiate(*t.runtime.resources().Load(kTileTemplate))->GetComponent<TileObject>();
         tile->transform().SetPosition({2, 3, 0});

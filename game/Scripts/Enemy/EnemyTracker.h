@@ -31,9 +31,8 @@ public:
     static int TotalExp() { return totalExp; }
     static void ResetAliveEnemy() { aliveEnemy = 0; }
     static void ResetTotalExp() { totalExp = currentLevel = 0; }
-    // The start of a level.
-    static void Reset() { aliveEnemy = totalExp = currentLevel = 0; }
 
 private:
-    inline static const int resetId = engine::statics::RegisterReset([] { Reset(); });
+    inline static const int resetId =
+        engine::statics::RegisterReset([] { aliveEnemy = totalExp = currentLevel = 0; });
 };

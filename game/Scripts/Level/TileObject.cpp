@@ -11,7 +11,7 @@ constexpr engine::Color kHighlight{0, 0, 1, 1};
 
 bool GamePaused() {
     GameManager* manager = GameManager::Instance();
-    return manager && manager->currentGameState == GameState::Pause;
+    return manager && manager->isGamePaused();
 }
 }  // namespace
 

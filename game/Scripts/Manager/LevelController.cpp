@@ -1,16 +1,31 @@
 #include "Scripts/Manager/LevelController.h"
 
-#include "engine/core/Statics.h"
+#include "Scripts/Common/AudioManager.h"
+#include "Scripts/HealthBar.h"
+#include "Scripts/Manager/DataManager.h"
+#include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UI/Popup/UIDialoguePopup.h"
 
-namespace {
-ELevelState& State() {
-    static ELevelState state = ELevelState::Prepare;
-    static const int resetId = engine::statics::RegisterReset([] { state = ELevelState::Prepare; });
-    (void)resetId;
-    return state;
+void LevelController::Prepare() {
+    const DialogueSO* dialogue = DataManager::Instance()->GetDialogue(currentLevel_);
+    if (!dialogue) {
+        AnnounceLevel();
+        return;
+    }
+    engine::Handle<LevelController> self(this);
+    auto* popup = UIManager::Instance()->ShowPopup<UIDialoguePopup>([self] {
+        if (self) self->AnnounceLevel();
+    });
+    popup->SetDialogue(*dialogue);
 }
-}  // namespace
 
-ELevelState LevelController::levelState() { return State(); }
+void LevelController::AnnounceLevel() {
+    OnLoadLevel.RaiseIfSubscribed(*this);
+    AudioManager::Instance()->PlayMusic("BGM", 0.5f, true);
+}
 
-void LevelController::SetLevelState(ELevelState state) { State() = state; }
+void LevelController::TakeDamage(int damage) {
+    mainHealth -= damage;
+    if (mainHealth <= 0) mainHealth = 0;
+    healthBar->UpdateHealthDisplay(mainHealth, kStartHealth);
+}

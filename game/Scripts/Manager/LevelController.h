@@ -1,13 +1,125 @@
 #pragma once
-// Minimal stand-in for the level controller: only the level state that the board tiles read.
-// The full controller replaces this file.
+// Owns the board of the level being played: builds it from its definition (tiles, power towers,
+// the wall frame, the base's health bar, the camera framing, the in-game screen), tears it down,
+// traces the towers' power lines over it, and starts the level once it is ready.
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
-enum class ELevelState : int32_t { Prepare = 0, Battle = 1, End = 2 };
+#include <glm/vec2.hpp>
 
-class LevelController {
+#include "Scripts/Common/Bounds.h"
+#include "Scripts/Common/Singleton.h"
+#include "Scripts/Level/Coordinate.h"
+#include "Scripts/Level/ISelectableObject.h"
+#include "Scripts/Level/LevelInfo.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Life.h"
+#include "engine/core/Resources.h"
+#include "engine/core/StaticEvent.h"
+
+class HealthBar;
+class SpawnEnemy;
+class TileObject;
+class TowerPower;
+class UIIngameScreen;
+
+enum class ELevelState : int32_t {
+    Prepare = 0,  // between waves: cards can be bought and pieces placed
+    Battle = 1,   // a wave is running
+    End = 2,      // the level is won or lost
+};
+
+// A power line: the tiles a ball passes, in flight order, from the tile next to the tower.
+using PowerLine = std::vector<engine::Handle<TileObject>>;
+
+class LevelController : public Singleton<LevelController> {
 public:
+    // One walk of a line takes at most this many steps; a branch starts its own count.
+    static constexpr int kMaxTraceSteps = 2000;
+    // The lines traced from one tower in one direction stop growing here. A board full of
+    // splitting connectors has more lines than any volley can fly (every extra branch multiplies
+    // them), so the walk ends once this many are found; sensible boards stay far below it.
+    static constexpr int kMaxLinesPerTrace = 256;
+    static constexpr int kStartHealth = 50;
+
+    // Raised when a level is ready.
+    inline static engine::StaticEvent<LevelController&> OnLoadLevel;
+
+    engine::Handle<UIIngameScreen> ingameScreen;
+    int currentLevel() const { return currentLevel_; }
+    int gold() const { return gold_; }
     // Shared by all code; Prepare at the start of every runtime.
-    static ELevelState levelState();
-    static void SetLevelState(ELevelState state);
+    static ELevelState levelState() { return levelState_; }
+    static void SetLevelState(ELevelState state) { levelState_ = state; }
+    std::vector<const engine::Template*> wallImages;
+    engine::Handle<engine::GameObject> wallsParent;
+    LevelInfo levelInfo;
+    const engine::Template* tilePrefab = nullptr;
+    // Sits at the world origin with unit scale: the tiles' local positions are their cells.
+    engine::Handle<engine::GameObject> tileHolder;
+    const engine::Template* towerPowerPrefab = nullptr;
+    engine::Handle<engine::GameObject> background;
+    engine::Handle<engine::GameObject> playground;
+    engine::Handle<engine::GameObject> healthAnchor;
+    engine::Handle<HealthBar> healthBar;
+    engine::Handle<SpawnEnemy> spawnEnemy;
+    std::vector<engine::Handle<TileObject>> listTile;
+    std::unordered_map<Coordinate, engine::Handle<TileObject>> dicTile;
+    std::vector<engine::Handle<engine::GameObject>> listWallObject;
+    std::vector<engine::Handle<TowerPower>> towerPowers;
+    engine::Handle<TileObject> currentTile;
+    engine::Handle<TileObject> tileSelected;
+    int sizeX = 0;
+    int sizeY = 0;
+    int maxWave = 0;
+    bool isReady = false;
+    SelectableHandle currentObject;
+    std::function<void(bool)> CallBackPlacement;
+    engine::Event<> OnBoardChanged;
+    int mainHealth = 0;
+    int countShuffleItem = 0;
+    int enemyCount = 0;
+    bool canSell = false;
+    int countNoConnector = 0;
+    float clickTimer = 0;
+
+    // Builds level number level (1-based).
+    void CreateLevel(int level);
+    // Builds a board from a definition, after clearing the old one.
+    void CreateLevel(const LevelInfo& info);
+    // Destroys the board's tiles with their pieces, the walls and the towers.
+    void ClearLevel();
+    // One piece on every cell of the ring around the board.
+    void CreateWalls();
+    // The tile at a cell, or nullptr.
+    TileObject* GetTileObject(Coordinate coord) const;
+    Bounds GetMapBounds() const;
+    // An enemy's hit on the base: the health goes down, never below 0, and the bar shows it.
+    void TakeDamage(int damage);
+
+    // Shows the level's dialogue, if it has one, and then announces the level and starts the music.
+    void Prepare();
+
+    // Every line that leaves start in direction (a unit step), in the order they were completed.
+    std::vector<PowerLine> GetLines(Coordinate start, glm::ivec2 direction) const;
+    // Walks from currentPos by direction, appending the lines of the walk to result.
+    void TraceLine(Coordinate currentPos, glm::ivec2 direction, PowerLine currentPath, std::vector<PowerLine>& result,
+                   std::unordered_set<Coordinate> visited) const;
+
+private:
+    void AnnounceLevel();
+    void CreateTiles();
+    void CreateTowers();
+    void PlaceBoardDecor();
+    void CreateWallPiece(int templateIndex, int x, int y);
+
+    int currentLevel_ = 0;
+    int gold_ = 0;
+    inline static ELevelState levelState_ = ELevelState::Prepare;
+    inline static const int levelStateResetId_ =
+        engine::statics::RegisterReset([] { levelState_ = ELevelState::Prepare; });
 };

@@ -1,0 +1,6 @@
+#include "Scripts/UI/Popup/UIDialoguePopup.h"
+
+void UIDialoguePopup::SetDialogue(const DialogueSO& dialogue) {
+    currentDialogue = &dialogue;
+    Hide();
+}
