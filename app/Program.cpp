@@ -16,6 +16,7 @@
 #include "engine/backend/sdl/SdlMixerAudioOutput.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -72,10 +73,18 @@ void RunProgram(const Options& options) {
     const GameData data = LoadGameData(options.assetsDir.empty() ? GRIDCHARGE_DATA_DIR : options.assetsDir);
 
     std::unique_ptr<engine::Backend> backend;
-    if (options.headless)
-        backend = std::make_unique<engine::HeadlessBackend>(options.size);
-    else
+    // A headless run that saves a screenshot lays its text out in the font the picture shows.
+    std::unique_ptr<engine::sdl::TtfFontMetrics> screenshotFonts;
+    if (options.headless) {
+        auto headless = std::make_unique<engine::HeadlessBackend>(options.size);
+        if (!options.screenshot.empty()) {
+            screenshotFonts = std::make_unique<engine::sdl::TtfFontMetrics>(font);
+            headless->SetFonts(screenshotFonts.get());
+        }
+        backend = std::move(headless);
+    } else {
         backend = std::make_unique<engine::SdlBackend>(options.size, font);
+    }
 
     engine::Runtime runtime(*backend, options.seed.value_or(std::random_device{}()));
     runtime.SetDataFolder(dataFolder);

@@ -25,7 +25,12 @@ void SkeletonAnimation::Draw(DrawContext& context) {
     glm::vec3 position = transform().position();
     glm::vec3 scale = transform().lossyScale();
     float pixels = skeletonData->look.size * context.Scale();
-    DrawAt(context, context.WorldToScreen(position), pixels * glm::vec2(scale.x, scale.y), position.z);
+    LookPlacement placement{.centre = context.WorldToScreen(position),
+                            .size = pixels * glm::vec2(scale.x, scale.y),
+                            .layer = sortingLayer,
+                            .order = sortingOrder,
+                            .z = position.z};
+    DrawAt(context.list, placement, tint);
 }
 
 }  // namespace engine

@@ -20,9 +20,9 @@ void SkeletonRenderer::Update() {
     state_.Apply(pose_);
 }
 
-void SkeletonRenderer::DrawAt(DrawContext& context, glm::vec2 centre, glm::vec2 size, float z) const {
+void SkeletonRenderer::DrawAt(DrawList& list, const LookPlacement& placement, Color tint) const {
     if (!valid_) return;
-    DrawLook(context.list, skeletonData->look, pose_, {centre, size, sortingLayer, sortingOrder, z}, tint);
+    DrawLook(list, skeletonData->look, pose_, placement, tint);
 }
 
 }  // namespace engine

@@ -35,8 +35,8 @@ protected:
         state_.SetToSetupPose();
         pose_ = SkeletonPose{};
     }
-    // Draws the look centred on a screen point; size in pixels, a negative x mirrors.
-    void DrawAt(DrawContext& context, glm::vec2 centre, glm::vec2 size, float z) const;
+    // Draws the look as placed (see LookPainter.h), tinted.
+    void DrawAt(DrawList& list, const LookPlacement& placement, Color tint) const;
 
 private:
     AnimationState state_;

@@ -52,4 +52,12 @@ DrawItem& DrawList::Image(std::string name, glm::vec2 min, glm::vec2 max, Color 
                 .text = std::move(name)});
 }
 
+void DrawList::ClipFrom(size_t first, glm::vec2 clipMin, glm::vec2 clipMax) {
+    for (size_t i = first; i < items_.size(); ++i) {
+        items_[i].clipped = true;
+        items_[i].clipMin = clipMin;
+        items_[i].clipMax = clipMax;
+    }
+}
+
 }  // namespace engine

@@ -18,6 +18,7 @@ enum class TextAlign { Left, Center, Right };
 struct DrawVertex {
     glm::vec2 position;
     Color color;
+    glm::vec2 uv{0};  // 0..1 across a textured polygon's image, (0, 0) at its lower left
 };
 
 struct DrawItem {
@@ -37,8 +38,12 @@ struct DrawItem {
     // Text hangs from its anchor: the anchor is the top-left, top-centre or top-right corner of the
     // text's box for Left, Center and Right; wrapped lines are aligned the same way within the box.
     TextAlign align = TextAlign::Left;
-    std::string text;         // text; image name
-    std::vector<DrawVertex> vertices;  // polygon, drawn as a triangle fan
+    std::string text;         // text; image name (also of a polygon, textured by its vertices' uv)
+    std::vector<DrawVertex> vertices;  // polygon: a triangle fan, or the triangles listed in indices
+    std::vector<int> indices;          // polygon: three vertex numbers per triangle
+    // Only the part inside the clip rectangle (screen pixels) is drawn.
+    bool clipped = false;
+    glm::vec2 clipMin{0}, clipMax{0};
 };
 
 class DrawList {
@@ -57,6 +62,8 @@ public:
     DrawItem& Text(std::string text, glm::vec2 anchor, float fontSize, Color color, TextAlign align = TextAlign::Left,
                    int layer = 0, float z = 0);
     DrawItem& Image(std::string name, glm::vec2 min, glm::vec2 max, Color tint, int layer = 0, float z = 0);
+    // Clips every item from number `first` on (what a painter just added) to a screen rectangle.
+    void ClipFrom(size_t first, glm::vec2 clipMin, glm::vec2 clipMax);
 
 private:
     std::vector<DrawItem> items_;

@@ -9,13 +9,19 @@ void Input::BeginFrame(int64_t frame) {
     for (auto& touch : touches_) touch.phase = PointerPhase::Stationary;
     downThisFrame_.clear();
     upThisFrame_.clear();
+    keyboard_.clear();
     while (!scheduled_.empty() && scheduled_.begin()->first <= frame) {
         Apply(scheduled_.begin()->second);
         scheduled_.erase(scheduled_.begin());
     }
+    while (!scheduledKeyboard_.empty() && scheduledKeyboard_.begin()->first <= frame) {
+        keyboard_.push_back(std::move(scheduledKeyboard_.begin()->second));
+        scheduledKeyboard_.erase(scheduledKeyboard_.begin());
+    }
 }
 
 void Input::Schedule(int64_t frame, PointerEvent event) { scheduled_.emplace(frame, event); }
+void Input::Schedule(int64_t frame, KeyboardEvent event) { scheduledKeyboard_.emplace(frame, std::move(event)); }
 
 void Input::Apply(const PointerEvent& event) {
     if (event.id == 0) mousePosition_ = event.position;
@@ -62,6 +68,11 @@ bool Input::GetPointerUp(int id) const {
 bool Input::GetKey(const std::string& key) const {
     auto it = keys_.find(key);
     return it != keys_.end() && it->second;
+}
+
+bool Input::GetKeyDown(const std::string& key) const {
+    return std::any_of(keyboard_.begin(), keyboard_.end(),
+                       [&](const KeyboardEvent& e) { return e.type == KeyboardEvent::Type::Key && e.value == key; });
 }
 
 Touch* Input::Find(int id) {

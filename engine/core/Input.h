@@ -1,6 +1,8 @@
 #pragma once
-// Pointer input for one frame. Positions are screen pixels, origin bottom left, y up. The mouse is
-// pointer 0. A pointer pressed and released within one frame reports both its down and its up.
+// Pointer and keyboard input for one frame. Positions are screen pixels, origin bottom left, y up.
+// The mouse is pointer 0. A pointer pressed and released within one frame reports both its down
+// and its up. Typed text and key presses of the frame are kept in the order they came, for text
+// entry.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -25,6 +27,15 @@ struct PointerEvent {
     glm::vec2 position{0};
 };
 
+// Typed text (what a key gives in the keyboard's layout, UTF-8) or a named key press ("Backspace",
+// "Return"; auto-repeats of a held key count as presses).
+struct KeyboardEvent {
+    enum class Type { Text, Key };
+    Type type = Type::Text;
+    std::string value;
+    friend bool operator==(const KeyboardEvent&, const KeyboardEvent&) = default;
+};
+
 class Input {
 public:
     // Called once at the start of every frame, before any event of that frame.
@@ -32,7 +43,8 @@ public:
     void Apply(const PointerEvent& event);
     // Queues an event for the start of the given frame (frames count from 1).
     void Schedule(int64_t frame, PointerEvent event);
-    bool HasScheduled() const { return !scheduled_.empty(); }
+    void Schedule(int64_t frame, KeyboardEvent event);
+    bool HasScheduled() const { return !scheduled_.empty() || !scheduledKeyboard_.empty(); }
 
     bool GetPointerDown(int id) const;
     bool GetPointer(int id) const;
@@ -51,6 +63,12 @@ public:
     void SetKey(const std::string& key, bool down) { keys_[key] = down; }
     bool GetKey(const std::string& key) const;
 
+    // This frame's keyboard events, oldest first.
+    void TypeText(std::string utf8) { keyboard_.push_back({KeyboardEvent::Type::Text, std::move(utf8)}); }
+    void PressKey(std::string key) { keyboard_.push_back({KeyboardEvent::Type::Key, std::move(key)}); }
+    const std::vector<KeyboardEvent>& KeyboardEvents() const { return keyboard_; }
+    bool GetKeyDown(const std::string& key) const;
+
 private:
     Touch* Find(int id);
     const Touch* Find(int id) const;
@@ -60,7 +78,9 @@ private:
     std::vector<int> upThisFrame_;
     glm::vec2 mousePosition_{0};
     std::multimap<int64_t, PointerEvent> scheduled_;
+    std::multimap<int64_t, KeyboardEvent> scheduledKeyboard_;
     std::map<std::string, bool> keys_;
+    std::vector<KeyboardEvent> keyboard_;
 };
 
 }  // namespace engine

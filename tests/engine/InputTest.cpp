@@ -46,3 +46,20 @@ TEST(Input, ScheduledEventsArriveAtTheirFrame) {
     EXPECT_TRUE(input.GetMouseButtonDown(0));
     EXPECT_FALSE(input.HasScheduled());
 }
+
+TEST(Input, ScheduledKeyboardEventsArriveAtTheirFrameAndLastOneFrame) {
+    using engine::KeyboardEvent;
+    Input input;
+    input.Schedule(2, KeyboardEvent{KeyboardEvent::Type::Text, "ab"});
+    input.Schedule(2, KeyboardEvent{KeyboardEvent::Type::Key, "Return"});
+    input.BeginFrame(1);
+    EXPECT_TRUE(input.KeyboardEvents().empty());
+    EXPECT_TRUE(input.HasScheduled());
+    input.BeginFrame(2);
+    ASSERT_EQ(input.KeyboardEvents().size(), 2u);
+    EXPECT_EQ(input.KeyboardEvents()[0].value, "ab");
+    EXPECT_TRUE(input.GetKeyDown("Return"));
+    EXPECT_FALSE(input.HasScheduled());
+    input.BeginFrame(3);
+    EXPECT_TRUE(input.KeyboardEvents().empty());
+}

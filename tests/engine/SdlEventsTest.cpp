@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl/EventTranslator.h"
@@ -132,4 +134,23 @@ TEST_F(Events, KeysAreNamedAndQuitStops) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     EXPECT_FALSE(Feed(quit));
+}
+
+TEST_F(Events, TypedTextAndKeyPressesKeepTheirOrderForOneFrame) {
+    NextFrame();
+    SDL_Event text{};
+    text.type = SDL_TEXTINPUT;
+    std::snprintf(text.text.text, sizeof text.text.text, "%s", "h\xC3\xA9");
+    Feed(text);
+    Feed(Key(SDL_KEYDOWN, SDLK_BACKSPACE));
+    Feed(Key(SDL_KEYDOWN, SDLK_BACKSPACE));  // an auto-repeat is a second press
+    Feed(Key(SDL_KEYUP, SDLK_BACKSPACE));
+    using Type = KeyboardEvent::Type;
+    std::vector<KeyboardEvent> expected{{Type::Text, "h\xC3\xA9"}, {Type::Key, "Backspace"}, {Type::Key, "Backspace"}};
+    EXPECT_EQ(input.KeyboardEvents(), expected);
+    EXPECT_TRUE(input.GetKeyDown("Backspace"));
+    EXPECT_FALSE(input.GetKey("Backspace"));
+    NextFrame();
+    EXPECT_TRUE(input.KeyboardEvents().empty());
+    EXPECT_FALSE(input.GetKeyDown("Backspace"));
 }

@@ -7,6 +7,7 @@
 #include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "support/Pixels.h"
 
 using namespace engine;
@@ -117,6 +118,33 @@ TEST(SdlPainter, FilledCircleLineAndPolygon) {
     EXPECT_EQ(PixelAt(surface.get(), 65, 70), kBackgroundPixel);  // the triangle's other side
 }
 
+TEST(SdlPainter, PolygonTrianglesByIndex) {
+    DrawList list;
+    DrawItem& square = list.Polygon({{{10, 10}, {1, 0, 0, 1}}, {{10, 40}, {1, 0, 0, 1}}, {{40, 40}, {1, 0, 0, 1}},
+                                     {{40, 10}, {1, 0, 0, 1}}, {{70, 70}, {0, 1, 0, 1}}});
+    square.indices = {0, 1, 2, 0, 2, 3};  // the fifth point is left out
+    DrawItem& bad = list.Polygon({{{60, 10}, {0, 1, 0, 1}}, {{60, 30}, {0, 1, 0, 1}}, {{90, 30}, {0, 1, 0, 1}}});
+    bad.indices = {0, 1, 3};  // no such vertex: nothing of it is drawn
+    SurfacePtr surface = Render(list);
+    ExpectPixels(surface.get(), {{12, 12, kRed}, {38, 38, kRed}, {12, 38, kRed}, {38, 12, kRed},
+                                 {50, 50, kBackgroundPixel}, {65, 25, kBackgroundPixel}});
+}
+
+TEST(SdlPainter, ClippedItemsShowOnlyInsideTheirClipRect) {
+    DrawList list;
+    DrawItem& rect = list.FilledRect({0, 0}, {100, 80}, {1, 0, 0, 1});
+    rect.clipped = true;
+    rect.clipMin = {20, 10};
+    rect.clipMax = {50, 30};
+    DrawItem& hidden = list.FilledRect({0, 0}, {100, 80}, {0, 1, 0, 1});
+    hidden.clipped = true;
+    hidden.clipMin = hidden.clipMax = {60, 60};  // an empty clip shows nothing
+    list.FilledRect({90, 70}, {100, 80}, {0, 1, 0, 1});  // clipping ends with its item
+    SurfacePtr surface = Render(list);
+    ExpectPixels(surface.get(), {{20, 10, kRed}, {49, 29, kRed}, {19, 20, kBackgroundPixel}, {50, 20, kBackgroundPixel},
+                                 {30, 30, kBackgroundPixel}, {60, 60, kBackgroundPixel}, {95, 75, kGreen}});
+}
+
 TEST(SdlPainter, ImageWithoutTextureIsATintedRect) {
     DrawList list;
     list.Image("no such image", {40, 40}, {60, 60}, {0, 1, 0, 1});
@@ -139,6 +167,31 @@ TEST(SdlPainter, NamedImageIsDrawnTinted) {
         painter.Paint(list, kScreen.y);
     }
     ExpectPixels(surface.get(), {{20, 20, kRed}, {31, 20, {0, 0, 0, 0}}});
+}
+
+TEST(SdlPainter, PolygonsNamingAnImageAreTexturedByTheirUv) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
+    TtfSession ttf;
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    ASSERT_TRUE(renderer) << SDL_GetError();
+    // An image red on its left half and green on its right half.
+    SurfacePtr halves(SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32));
+    SDL_Rect left{0, 0, 8, 16}, right{8, 0, 8, 16};
+    SDL_FillRect(halves.get(), &left, SDL_MapRGBA(halves->format, 255, 0, 0, 255));
+    SDL_FillRect(halves.get(), &right, SDL_MapRGBA(halves->format, 0, 255, 0, 255));
+    {
+        DrawListPainter painter(renderer.get(), Font());
+        painter.AddImage("halves", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), halves.get())));
+        DrawList list;
+        auto quad = [](float left, Color tint) {
+            return std::vector<DrawVertex>{{{left, 10}, tint, {0, 0}}, {{left, 40}, tint, {0, 1}},
+                                           {{left + 40, 40}, tint, {1, 1}}, {{left + 40, 10}, tint, {1, 0}}};
+        };
+        list.Polygon(quad(0, colors::White)).text = "halves";
+        list.Polygon(quad(50, {0, 0, 1, 1})).text = "unknown";  // no such image: the vertex colours
+        painter.Paint(list, kScreen.y);
+    }
+    ExpectPixels(surface.get(), {{5, 25, kRed}, {35, 25, kGreen}, {70, 25, {0, 0, 255, 255}}});
 }
 
 TEST(SdlPainter, TextHangsFromItsAnchorByAlignment) {
@@ -195,6 +248,22 @@ TEST(TextCache, KeepsTextsInUseAndDropsTheRest) {
         cache.EndFrame();
     }
     EXPECT_EQ(cache.Size(), 2u);
+}
+
+TEST(TtfFontMetrics, MeasureTextAsThePainterDrawsIt) {
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32));
+    TtfSession ttf;
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    TextCache cache(renderer.get(), Font());
+    TtfFontMetrics metrics(Font());
+    for (const char* text : {"Hello", "Refund ", "100%", "W"}) {
+        const TextTexture* drawn = cache.Get(text, 20.4f, colors::White, 0, TextAlign::Left);
+        ASSERT_TRUE(drawn);
+        EXPECT_EQ(metrics.Width(text, 20.4f), static_cast<float>(drawn->width)) << text;
+    }
+    EXPECT_GT(metrics.Width("Refund ", 20), metrics.Width("Refund", 20)) << "a trailing space counts";
+    EXPECT_EQ(metrics.Width("", 20), 0);
+    EXPECT_GE(metrics.LineHeight(20), 20);
 }
 
 TEST(TextCache, ABadFontFileIsAnError) {

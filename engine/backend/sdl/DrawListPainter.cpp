@@ -23,6 +23,18 @@ void DrawListPainter::Paint(const DrawList& list, int screenHeight) {
 }
 
 void DrawListPainter::PaintItem(const DrawItem& item) {
+    if (item.clipped) {
+        SDL_FRect clip = ToSdlRect(item.clipMin, item.clipMax);
+        if (clip.w <= 0 || clip.h <= 0) return;  // nothing of it shows
+        SDL_Rect pixels{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w),
+                        static_cast<int>(clip.h)};
+        SDL_RenderSetClipRect(renderer_, &pixels);
+    }
+    PaintShape(item);
+    if (item.clipped) SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void DrawListPainter::PaintShape(const DrawItem& item) {
     SDL_Color color = ToSdlColor(item.color);
     switch (item.kind) {
         case PrimitiveKind::FilledRect: FillRect(item.min, item.max, item.color); break;
@@ -32,16 +44,7 @@ void DrawListPainter::PaintItem(const DrawItem& item) {
                                   : CircleOutlineMesh(ToSdl(item.min), item.radius, item.width, color));
             break;
         case PrimitiveKind::Line: PaintMesh(ThickLineMesh(ToSdl(item.min), ToSdl(item.max), item.width, color)); break;
-        case PrimitiveKind::Polygon: {
-            std::vector<glm::vec2> points;
-            std::vector<SDL_Color> colors;
-            for (const DrawVertex& v : item.vertices) {
-                points.push_back(ToSdl(v.position));
-                colors.push_back(ToSdlColor(v.color));
-            }
-            PaintMesh(FanMesh(points, colors));
-            break;
-        }
+        case PrimitiveKind::Polygon: PaintPolygon(item); break;
         case PrimitiveKind::Text: PaintText(item); break;
         case PrimitiveKind::Image: PaintImage(item); break;
     }
@@ -76,10 +79,37 @@ void DrawListPainter::OutlineRect(glm::vec2 min, glm::vec2 max, Color color, flo
     FillRect({high.x - w, low.y + w}, {high.x, high.y - w}, color);   // right
 }
 
-void DrawListPainter::PaintMesh(const Mesh& mesh) {
+void DrawListPainter::PaintMesh(const Mesh& mesh, SDL_Texture* texture) {
     if (mesh.indices.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
+    SDL_RenderGeometry(renderer_, texture, mesh.vertices.data(), static_cast<int>(mesh.vertices.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+// Triangles by index when the item lists them (a list with a bad index draws nothing), a fan
+// otherwise; textured when the item names a known image, else in the vertex colours alone.
+void DrawListPainter::PaintPolygon(const DrawItem& item) {
+    Mesh mesh;
+    for (const DrawVertex& v : item.vertices) {
+        glm::vec2 p = ToSdl(v.position);
+        mesh.vertices.push_back({{p.x, p.y}, ToSdlColor(v.color), {v.uv.x, 1 - v.uv.y}});
+    }
+    int count = static_cast<int>(mesh.vertices.size());
+    if (item.indices.empty()) {
+        for (int i = 1; i + 1 < count; ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+    } else {
+        if (item.indices.size() % 3 != 0) return;
+        if (std::any_of(item.indices.begin(), item.indices.end(), [&](int i) { return i < 0 || i >= count; }))
+            return;
+        mesh.indices = item.indices;
+    }
+    SDL_Texture* texture = nullptr;
+    if (!item.text.empty())
+        if (auto it = images_.find(item.text); it != images_.end()) texture = it->second.get();
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    PaintMesh(mesh, texture);
 }
 
 void DrawListPainter::PaintText(const DrawItem& item) {

@@ -28,11 +28,13 @@ public:
 
 private:
     void PaintItem(const DrawItem& item);
+    void PaintShape(const DrawItem& item);
+    void PaintPolygon(const DrawItem& item);
     void FillRect(glm::vec2 min, glm::vec2 max, Color color);
     void OutlineRect(glm::vec2 min, glm::vec2 max, Color color, float width);
     void PaintText(const DrawItem& item);
     void PaintImage(const DrawItem& item);
-    void PaintMesh(const Mesh& mesh);
+    void PaintMesh(const Mesh& mesh, SDL_Texture* texture = nullptr);
     SDL_FRect ToSdlRect(glm::vec2 min, glm::vec2 max) const;
     glm::vec2 ToSdl(glm::vec2 point) const;
 

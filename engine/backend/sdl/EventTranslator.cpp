@@ -55,7 +55,11 @@ bool EventTranslator::Feed(const SDL_Event& event, const PointerSpace& space, In
             break;
         }
         case SDL_KEYDOWN:
-        case SDL_KEYUP: input.SetKey(SDL_GetKeyName(event.key.keysym.sym), event.type == SDL_KEYDOWN); break;
+            input.SetKey(SDL_GetKeyName(event.key.keysym.sym), true);
+            input.PressKey(SDL_GetKeyName(event.key.keysym.sym));
+            break;
+        case SDL_KEYUP: input.SetKey(SDL_GetKeyName(event.key.keysym.sym), false); break;
+        case SDL_TEXTINPUT: input.TypeText(event.text.text); break;
         default: break;
     }
     return true;

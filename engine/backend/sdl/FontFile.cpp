@@ -1,10 +1,15 @@
 #include "engine/backend/sdl/FontFile.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 
 namespace engine::sdl {
 namespace {
+
+constexpr int kSmallestFont = 1;
+constexpr int kLargestFont = 512;
 
 bool IsFile(const std::string& path) {
     std::error_code error;
@@ -30,6 +35,10 @@ std::optional<std::string> FindFontFile(const std::string& preferredPath, const 
     std::string matched = AskFontconfig(family);
     if (IsFile(matched)) return matched;
     return std::nullopt;
+}
+
+int FontPixelSize(float fontSize) {
+    return std::clamp(static_cast<int>(std::lround(fontSize)), kSmallestFont, kLargestFont);
 }
 
 }  // namespace engine::sdl

@@ -1,5 +1,5 @@
 #pragma once
-// Finding the font that all text is drawn with.
+// Finding the font that all text is drawn with, and the whole pixel size it is opened at.
 #include <optional>
 #include <string>
 
@@ -11,6 +11,9 @@ inline constexpr const char* kDefaultFontPackage = "fonts-dejavu-core";
 
 // The file at preferredPath when it exists, else the file fontconfig (fc-match) gives for the
 // family, else nothing.
+// The pixel size text of this em size is drawn and measured at.
+int FontPixelSize(float fontSize);
+
 std::optional<std::string> FindFontFile(const std::string& preferredPath = kDefaultFontPath,
                                         const std::string& family = kDefaultFontFamily);
 

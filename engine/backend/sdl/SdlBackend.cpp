@@ -44,6 +44,7 @@ SdlBackend::SdlBackend(glm::ivec2 windowSize, const std::string& fontFile, const
     : window_(OpenWindow(title, windowSize)),
       renderer_(MakeRenderer(window_.get())),
       painter_(renderer_.get(), fontFile),
+      fonts_(fontFile),
       lastScreenSize_(windowSize) {}
 
 glm::ivec2 SdlBackend::ScreenSize() const {

@@ -9,6 +9,7 @@
 #include "engine/backend/sdl/DrawListPainter.h"
 #include "engine/backend/sdl/EventTranslator.h"
 #include "engine/backend/sdl/SdlHandles.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/Backend.h"
 
 namespace engine {
@@ -33,6 +34,7 @@ public:
     glm::ivec2 ScreenSize() const override;
     bool PollInput(Input& input) override;
     void Present(const DrawList& list) override;
+    const FontMetrics& Fonts() const override { return fonts_; }
 
 private:
     // Members end in reverse order: the painter's textures before the renderer, SDL last.
@@ -41,6 +43,7 @@ private:
     sdl::WindowPtr window_;
     sdl::RendererPtr renderer_;
     sdl::DrawListPainter painter_;
+    sdl::TtfFontMetrics fonts_;
     sdl::EventTranslator events_;
     mutable glm::ivec2 lastScreenSize_;
 };

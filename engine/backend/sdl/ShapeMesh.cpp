@@ -29,15 +29,6 @@ SDL_Color ToSdlColor(Color color) {
     return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
 }
 
-Mesh FanMesh(const std::vector<glm::vec2>& points, const std::vector<SDL_Color>& colors) {
-    Mesh mesh;
-    if (points.size() < 3 || colors.size() != points.size()) return mesh;
-    for (size_t i = 0; i < points.size(); ++i) mesh.vertices.push_back(Vertex(points[i], colors[i]));
-    for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i)
-        mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
-    return mesh;
-}
-
 Mesh FilledCircleMesh(glm::vec2 centre, float radius, SDL_Color color) {
     Mesh mesh;
     if (radius <= 0) return mesh;

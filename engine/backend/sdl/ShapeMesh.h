@@ -17,9 +17,6 @@ struct Mesh {
 
 SDL_Color ToSdlColor(Color color);
 
-// A convex outline given in order, filled as a fan from its first point; fewer than 3 points give
-// an empty mesh.
-Mesh FanMesh(const std::vector<glm::vec2>& points, const std::vector<SDL_Color>& colors);
 Mesh FilledCircleMesh(glm::vec2 centre, float radius, SDL_Color color);
 // A ring lying inside the circle's edge.
 Mesh CircleOutlineMesh(glm::vec2 centre, float radius, float width, SDL_Color color);

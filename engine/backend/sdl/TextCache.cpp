@@ -4,14 +4,12 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/ShapeMesh.h"
 #include "engine/core/Log.h"
 
 namespace engine::sdl {
 namespace {
-
-constexpr int kSmallestFont = 1;
-constexpr int kLargestFont = 512;
 
 int WrappedAlign(TextAlign align) {
     switch (align) {
@@ -45,7 +43,7 @@ TTF_Font* TextCache::Font(int pixelSize) {
 const TextTexture* TextCache::Get(const std::string& text, float fontSize, Color color, float wrapWidth,
                                   TextAlign align) {
     if (text.empty()) return nullptr;
-    int pixelSize = std::clamp(static_cast<int>(std::lround(fontSize)), kSmallestFont, kLargestFont);
+    int pixelSize = FontPixelSize(fontSize);
     int wrap = wrapWidth > 0 ? std::max(1, static_cast<int>(std::lround(wrapWidth))) : 0;
     SDL_Color sdlColor = ToSdlColor(color);
     Key key{text, pixelSize, Packed(sdlColor), wrap, align};

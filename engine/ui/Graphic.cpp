@@ -1,0 +1,65 @@
+#include "engine/ui/Graphic.h"
+
+#include <cmath>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/core/DrawList.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/MeshEffect.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+void Graphic::Awake() {
+    if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+RectTransform& Graphic::rectTransform() const {
+    if (!rect_) rect_ = gameObject().GetComponent<RectTransform>();
+    return *rect_;
+}
+
+void Graphic::SetColor(Color color) {
+    if (color == color_) return;
+    color_ = color;
+    SetVerticesDirty();
+}
+
+float Graphic::PixelScale() const { return std::abs(transform().lossyScale().y); }
+
+const UiMesh& Graphic::mesh() {
+    Rect rect = rectTransform().rect();
+    float scale = PixelScale();
+    if (dirty_ || rect != meshRect_ || scale != meshScale_) {
+        mesh_.Clear();
+        OnPopulateMesh(mesh_);
+        for (MeshEffect* effect : gameObject().GetComponents<MeshEffect>())
+            if (effect->isActiveAndEnabled()) effect->ModifyMesh(mesh_);
+        dirty_ = false;
+        meshRect_ = rect;
+        meshScale_ = scale;
+    }
+    return mesh_;
+}
+
+bool Graphic::Raycast(glm::vec2 screenPoint) const { return rectTransform().ContainsScreenPoint(screenPoint); }
+
+void Graphic::EmitMesh(CanvasPaint& paint, const CanvasElementState& state, const UiMesh& mesh,
+                       const std::string& image) const {
+    Color multiply = tint_ * Color{1, 1, 1, state.alpha};
+    if (mesh.indices.empty() || multiply.a <= 0 || (state.clip && state.clip->Empty())) return;
+    glm::mat4 toWorld = transform().localToWorldMatrix();
+    DrawItem item;
+    item.kind = PrimitiveKind::Polygon;
+    item.layer = paint.layer;
+    item.text = image;
+    item.vertices.reserve(mesh.vertices.size());
+    for (const UiVertex& v : mesh.vertices)
+        item.vertices.push_back({glm::vec2(toWorld * glm::vec4(v.position, 0, 1)), v.color.ToColor() * multiply, v.uv});
+    item.indices = mesh.indices;
+    paint.list.Add(std::move(item));
+    if (state.clip) paint.list.ClipFrom(paint.list.Items().size() - 1, state.clip->min(), state.clip->max());
+}
+
+}  // namespace engine
