@@ -1,5 +1,6 @@
 #pragma once
-// Runs a level's spawn plan one wave at a time. For now it only holds the plan: no enemies come.
+// Runs a level's spawn plan one wave at a time. For now it holds the plan and the enemies it has
+// listed, which it pauses, resumes and searches; no wave runs yet.
 #include <vector>
 
 #include <glm/vec2.hpp>
