@@ -11,6 +11,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
+#include "support/BareGameManager.h"
 #include "support/FakeSkeleton.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestRuntime.h"
@@ -36,7 +37,7 @@ CharacterObjectSO Definition(int id = 4, int numTriggerAttack = 3, int damage = 
 
 struct HeroTest : ::testing::Test {
     TestRuntime t;
-    GameManager* game = t.scene().CreateGameObject("GameManager")->AddComponent<GameManager>();
+    GameManager* game = testing_support::AddBareGameManager(t.scene());
     ScriptedRandom& random = ScriptedRandom::Install(t.runtime.random());
     CharacterObjectSO definition = Definition();
 

@@ -10,6 +10,7 @@
 #include "Scripts/Manager/GameManager.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
+#include "support/BareGameManager.h"
 #include "support/TestRuntime.h"
 
 using testing_support::TestRuntime;
@@ -28,7 +29,7 @@ protected:
 
     HeroTemplatesTest() {
         t.scene().CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
-        t.scene().CreateGameObject("GameManager")->AddComponent<GameManager>();
+        testing_support::AddBareGameManager(t.scene());
         RegisterBoardTemplates(t.runtime.resources(), *data);
         RegisterHeroTemplates(t.runtime.resources(), *data);
     }
