@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "Scene/DamageNumbersSetup.h"
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
@@ -110,21 +112,19 @@ struct EnemyField {
     // On the row y = 2, left of the board, already at the depth it walks at.
     EnemyController* SpawnLeft(float x) { return Spawn({x, 2, 0.01f * 2 - 1}); }
 
-    // Sets a power card's value as taken once.
+    // Sets a power card's value and takes it once.
     void SetCard(PowerCardType type, int value) {
         data.powerCardSO.powerCardInfos[static_cast<int>(type)].powerCardValues = {value};
         PowerCardData& cards = game->powerCardData;
-        int level = 1;
         switch (type) {
-            case PowerCardType::IncreaseCritRate: cards.increaseCritRate = level; break;
-            case PowerCardType::IncreaseCritDamage: cards.increaseCritDamage = level; break;
-            case PowerCardType::IncreaseDamage: cards.increaseDamage = level; break;
-            case PowerCardType::IncreaseMiss: cards.increaseMiss = level; break;
+            case PowerCardType::IncreaseCritRate: cards.increaseCritRate = 1; break;
+            case PowerCardType::IncreaseCritDamage: cards.increaseCritDamage = 1; break;
+            case PowerCardType::IncreaseDamage: cards.increaseDamage = 1; break;
+            case PowerCardType::IncreaseMiss: cards.increaseMiss = 1; break;
             case PowerCardType::RecyclingBin: cards.recyclingBin = 1; break;
-            default: break;
+            default: ADD_FAILURE() << "no card counter for this type"; break;
         }
     }
-
     // The damage numbers on screen, oldest first.
     std::vector<engine::TextRenderer*> Numbers() {
         std::vector<engine::TextRenderer*> shown;
