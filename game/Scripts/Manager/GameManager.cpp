@@ -73,14 +73,29 @@ int GameManager::GetPowerCardLevel(PowerCardType powerCardType) const {
     }
 }
 
+const PowerCardInfo* GameManager::FindPowerCard(PowerCardType powerCardType) const {
+    if (!powerCardSO) return nullptr;
+    for (const PowerCardInfo& card : powerCardSO->powerCardInfos)
+        if (card.powerCardType == powerCardType) return &card;
+    return nullptr;
+}
+
 int GameManager::GetPowerCardData(PowerCardType powerCardType) const {
     int level = GetPowerCardLevel(powerCardType);
-    if (level == 0 || !powerCardSO) return 0;
-    for (const PowerCardInfo& card : powerCardSO->powerCardInfos) {
-        if (card.powerCardType != powerCardType) continue;
-        if (card.powerCardValues.empty()) return 0;
-        int count = static_cast<int>(card.powerCardValues.size());
-        return card.powerCardValues[std::min(level, count) - 1];
-    }
-    return 0;
+    const PowerCardInfo* card = FindPowerCard(powerCardType);
+    if (level == 0 || !card || card->powerCardValues.empty()) return 0;
+    int count = static_cast<int>(card->powerCardValues.size());
+    return card->powerCardValues[std::min(level, count) - 1];
+}
+
+int GameManager::GetNextPowerCard(PowerCardType powerCardType) const {
+    const PowerCardInfo* card = FindPowerCard(powerCardType);
+    if (!card || card->powerCardValues.empty()) return 0;
+    int last = static_cast<int>(card->powerCardValues.size()) - 1;
+    return card->powerCardValues[std::clamp(GetPowerCardLevel(powerCardType), 0, last)];
+}
+
+int GameManager::GetExpToLevelUp(int level) const {
+    if (level >= 1 && level <= static_cast<int>(ExpToLevelUp.size())) return ExpToLevelUp[level - 1];
+    return 100;
 }

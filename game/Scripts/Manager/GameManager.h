@@ -61,6 +61,10 @@ public:
     int GetPowerCardLevel(PowerCardType powerCardType) const;
     // The card's value at its current level; 0 before it is taken.
     int GetPowerCardData(PowerCardType powerCardType) const;
+    // The value the card gives once taken next: the last value at its top level.
+    int GetNextPowerCard(PowerCardType powerCardType) const;
+    // Experience for the level-up after `level`: ExpToLevelUp[level - 1] from 1 to its size, else 100.
+    int GetExpToLevelUp(int level) const;
     // The recycling-bin card is taken: pieces sell for their full price.
     bool HashBecyclingBin() const { return powerCardData.recyclingBin > 0; }
     // Offers the power cards when the experience bar fills; the offer is not made yet.
@@ -71,6 +75,8 @@ protected:
 
 private:
     void LoadAndShowFirstView();
+    // The catalogue's first entry of the card, or nullptr.
+    const PowerCardInfo* FindPowerCard(PowerCardType powerCardType) const;
 
     GameState currentGameState_ = GameState::Menu;
     engine::Event<>::Connection upLevelConnection_;

@@ -100,6 +100,8 @@ public:
     // The tile at a cell, or nullptr.
     TileObject* GetTileObject(Coordinate coord) const;
     Bounds GetMapBounds() const;
+    // An enemy's hit on the base: the health goes down, never below 0, and the bar shows it.
+    void TakeDamage(int damage);
 
     // Shows the level's dialogue, if it has one, and then announces the level and starts the music.
     void Prepare();
