@@ -2,6 +2,9 @@
 
 #include "Scene/BoardTemplates.h"
 #include "Scene/HeroTemplates.h"
+#include "Scene/DamageNumbersSetup.h"
+#include "Scene/EnemyTemplates.h"
+#include "Scene/HealthBarTemplate.h"
 #include "Scene/Palette.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -54,10 +57,11 @@ LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) 
     healthAnchor->transform().SetLocalPosition(kHealthAnchorOnPlate);
     GameObject* walls = Create(scene, "Walls", board);
     GameObject* tiles = Create(scene, "Tiles", board);
-    auto* healthBar = Create(scene, "HealthBar", board)->AddComponentWith<HealthBar>([](HealthBar& bar) {
-        bar.sortingOrder = sorting::Badge;
+    HealthBar* healthBar = BuildHealthBar(*Create(scene, "HealthBar", board));
+    GameObject* enemies = Create(scene, "Enemies", board);
+    auto* spawner = Create(scene, "SpawnEnemy", board)->AddComponentWith<SpawnEnemy>([&](SpawnEnemy& spawnEnemy) {
+        spawnEnemy.spawnEnemy = enemies;
     });
-    auto* spawner = Create(scene, "SpawnEnemy", board)->AddComponent<SpawnEnemy>();
 
     return Create(scene, "LevelController")->AddComponentWith<LevelController>([&](LevelController& controller) {
         for (int i = 0; i < kWallTemplateCount; ++i)
@@ -96,6 +100,8 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterBoardTemplates(resources, data);
     RegisterHeroTemplates(resources, data);
     RegisterTowerTemplate(resources, data);
+    RegisterEnemyTemplates(resources, data);
+    CreateEnemyPool(runtime.pools(), resources, data);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {
@@ -113,6 +119,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
         manager.musics = &data.audio.musics;
     });
     Create(scene, "DebugSystem")->AddComponent<DebugSystem>();
+    CreateDamageNumbers(scene);
     Create(scene, "CameraManager")->AddComponentWith<CameraManager>([&](CameraManager& manager) {
         manager.targetCamera = camera;
     });

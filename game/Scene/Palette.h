@@ -31,4 +31,14 @@ inline constexpr Color Level2 = Color::Rgb(0xB98BFF);
 inline constexpr Color Level3 = Color::Rgb(0xFFC845);
 
 inline constexpr Color Danger = Color::Rgb(0xFF5A5F);
+
+// The base's health bar.
+inline constexpr Color HealthFrame = Color::Rgb(0x1A1F2E);
+inline constexpr Color HealthEmpty = Color::Rgb(0x4A2430);
+inline constexpr Color HealthFill = Color::Rgb(0xF2545B);
+
+// Hits and damage numbers.
+inline constexpr Color Blood = Color::Rgb(0xF0444F);
+inline constexpr Color DamageText = Color::Rgb(0xFFF4D6);
+inline constexpr Color CriticalText = Color::Rgb(0xFF8A1F);
 }  // namespace palette

@@ -9,6 +9,7 @@
 #include "Scripts/UI/Popup/UILosePopup.h"
 #include "Scripts/UI/Popup/UIWinPopup.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
+#include "engine/ui/RectTransform.h"
 #include "support/BattleScene.h"
 
 using testing_support::BattleScene;
@@ -25,11 +26,11 @@ SpawnInfo ThreeWaves() {
 
 UIIngameScreen& Screen(BattleScene& scene) { return *scene.level().ingameScreen; }
 
-// Presses the fight button where it is drawn.
+bool FightButtonShown(BattleScene& scene) { return Screen(scene).fightButton->gameObject().activeSelf(); }
+
+// Taps the fight button where it is drawn.
 void PressFight(BattleScene& scene) {
-    glm::vec2 min, max;
-    UIIngameScreen::FightButtonRect(glm::vec2(scene.run.t.runtime.ScreenSize()), min, max);
-    glm::vec2 centre = (min + max) / 2.0f;
+    glm::vec2 centre = Screen(scene).fightButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
     auto& input = scene.run.t.runtime.input();
     int64_t next = scene.run.t.runtime.clock().frameCount + 1;
     input.Schedule(next, {engine::PointerEvent::Type::Down, 0, centre});
@@ -68,7 +69,7 @@ TEST(BattleFlow, EachClearedWavePaysTheNextWavesGoldAndGoesBackToPreparation) {
 
     PressFight(scene);
     EXPECT_EQ(LevelController::levelState(), ELevelState::Battle);
-    EXPECT_FALSE(Screen(scene).fightButtonShown);
+    EXPECT_FALSE(FightButtonShown(scene));
     EXPECT_TRUE(level.towerPowers[0]->listLine.empty());  // the drawn lines go for the fight
     ExpectFraming(framed, {1.5f, 1.5f, 0}, {10, 10, 0});
 
@@ -84,7 +85,7 @@ TEST(BattleFlow, EachClearedWavePaysTheNextWavesGoldAndGoesBackToPreparation) {
         EXPECT_EQ(Screen(scene).goldText, std::to_string(after.gold));
         EXPECT_EQ(Screen(scene).waveText, after.waveText);
         EXPECT_EQ(level.enemyCount, 1);
-        EXPECT_TRUE(Screen(scene).fightButtonShown);
+        EXPECT_TRUE(FightButtonShown(scene));
         EXPECT_EQ(Screen(scene).dealCount, ++deals);
         EXPECT_FALSE(level.towerPowers[0]->listLine.empty());  // traced again
         ExpectFraming(framed, {1.5f, -0.5f, 0}, {5.2f, 5.2f, 0});
@@ -120,8 +121,8 @@ TEST(BattleFlow, TheWinComesOneAndAHalfSecondsLaterRaisingTheStoredLevelAndSavin
     EXPECT_EQ(DataManager::Level(), 2);
     UIWinPopup* popup = ShownPopup<UIWinPopup>();
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->panel->lines.front(), "Level 1");
-    EXPECT_EQ(popup->panel->lines.back(), "New hero: " + hero->itemName);
+    EXPECT_EQ(popup->levelText->text(), "Level 1");
+    EXPECT_EQ(popup->newItem->text(), "New hero: " + hero->itemName);
     EXPECT_EQ(DataManager::Instance()->GetItemData(4, ItemType::Character).quantity, 1);
 
     // Saved: a fresh load of the record finds the hero.
@@ -139,7 +140,7 @@ TEST(BattleFlow, AWinWithoutARewardEntrySavesNothingAndNamesNoHero) {
     ClearWave(scene);
     scene.run.t.StepSeconds(LevelController::kWinDelay);
     ASSERT_NE(ShownPopup<UIWinPopup>(), nullptr);
-    EXPECT_EQ(ShownPopup<UIWinPopup>()->panel->lines.size(), 2u);
+    EXPECT_FALSE(ShownPopup<UIWinPopup>()->newItem->gameObject().activeSelf());
     EXPECT_EQ(std::filesystem::last_write_time(scene.run.folder.File("user_data.gz")), saved);
 }
 
@@ -148,13 +149,12 @@ TEST(BattleFlow, AHitBeyondTheBasesHealthLosesAtOnceAndShowsNoHealthLeft) {
     scene.level().StartBattle();
     scene.level().TakeDamage(20);
     EXPECT_EQ(scene.level().mainHealth, 30);
-    EXPECT_EQ(scene.level().healthBar->healthText, "30/50");
+    EXPECT_EQ(scene.level().healthBar->healthText->text, "30/50");
     EXPECT_EQ(ShownPopup<UILosePopup>(), nullptr);
 
     scene.level().TakeDamage(60);
     EXPECT_EQ(scene.level().mainHealth, 0);
-    EXPECT_EQ(scene.level().healthBar->healthText, "0/50");
-    EXPECT_FLOAT_EQ(scene.level().healthBar->fillAmount, 0);
+    EXPECT_EQ(scene.level().healthBar->healthText->text, "0/50");
     EXPECT_EQ(LevelController::levelState(), ELevelState::End);
     UILosePopup* popup = ShownPopup<UILosePopup>();
     ASSERT_NE(popup, nullptr);

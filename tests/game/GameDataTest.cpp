@@ -176,6 +176,8 @@ TEST(GameData, RejectsBrokenDataNamingFileEntryAndField) {
          R"(levels.json: top level: field "levelInfos": expected at least one level)"},
         {"enemies.json", [](json& j) { j["enemies"][0]["originalStats"]["speed"] = 0; },
          R"(enemies.json: enemies[0].originalStats: field "speed": expected more than 0.0, got 0.0)"},
+        {"enemies.json", [](json& j) { j["enemies"][0]["originalStats"]["armor"] = -100; },
+         R"(enemies.json: enemies[0].originalStats: field "armor": expected at least 0, got -100)"},
         {"enemies.json", [](json& j) { j["enemies"].push_back(j["enemies"][0]); },
          R"(enemies.json: enemies[1]: field "id": id 1 is already used by an earlier enemy)"},
         {"data_manager.json", [](json& j) { j["startCharacters"] = {1, 2, 1, 2, 1, 2}; },

@@ -107,7 +107,7 @@ TEST(LevelBuildState, ABuiltBoardStartsItsFirstWave) {
     EXPECT_EQ(level.gold(), plan.waveInfo[0].coinBouns);
     EXPECT_EQ(level.maxWave, static_cast<int>(plan.waveInfo.size()));
     EXPECT_EQ(level.enemyCount, level.spawnEnemy->MaxEnemyInWave(0));
-    EXPECT_EQ(level.healthBar->healthText, "50/50");
+    EXPECT_EQ(level.healthBar->healthText->text, "50/50");
 
     UIIngameScreen& screen = *level.ingameScreen;
     EXPECT_EQ(scene.run.ui().CurrentScreen.Get(), &screen);

@@ -59,16 +59,6 @@ void SpawnEnemy::StopSpawning() {
     enemys.clear();
 }
 
-void SpawnEnemy::PauseEnemes() {
-    for (const auto& enemy : enemys)
-        if (GetEnemiesExtension::IsLive(enemy)) enemy->SetControllerSpeed(0);
-}
-
-void SpawnEnemy::ResumeEnemies() {
-    for (const auto& enemy : enemys)
-        if (GetEnemiesExtension::IsLive(enemy)) enemy->SetControllerSpeed(1);
-}
-
 void SpawnEnemy::OnEnemyDead(Enemy& enemy) {
     auto found = std::find(enemys.begin(), enemys.end(), engine::Handle<Enemy>(&enemy));
     if (found != enemys.end()) enemys.erase(found);

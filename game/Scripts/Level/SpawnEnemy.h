@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include "Scripts/Common/Bounds.h"
 #include "Scripts/Enemy/Enemy.h"
 #include "Scripts/Extensions/GetEnemiesExtension.h"
 #include "Scripts/Level/DirectionType.h"
@@ -43,6 +45,7 @@ public:
     void StartSpawning();
     // Ends the running wave without a further event or line; every listed enemy dies now.
     void StopSpawning();
+    // The game's pause on every live enemy: each keeps its own slow or stop for the resume.
     void PauseEnemes();
     void ResumeEnemies();
     void OnEnemyDead(Enemy& enemy);
@@ -54,6 +57,15 @@ public:
     int MaxWavesInLevel() const;
     // Every listed enemy back to its pool at once; the list is left as it is.
     void ClearAllEnemies();
+
+    // Searches over enemys; each skips enemies in Die (see GetEnemiesExtension.h).
+    // The nearest within range; of equal distances the one spawned first.
+    Enemy* GetClosestEnemy(glm::vec2 pos, float range) const;
+    // The first whose unit cube at (x, y, 0) overlaps bounds, touching faces included.
+    Enemy* GetColliderEnemy(const Bounds& bounds) const;
+    // The list itself.
+    EnemyList& GetAllEnemies() { return enemys; }
+    EnemyList GetEnemiesInRange(glm::vec3 center, int range) const;
 
 protected:
     void Start() override;

@@ -85,6 +85,7 @@ protected:
 
 private:
     void LoadAndShowFirstView();
+    // The catalogue's first entry of the card, or nullptr.
     const PowerCardInfo* FindPowerCard(PowerCardType powerCardType) const;
     void OpenPowerCardChoice();
     void ClosePowerCardChoice();

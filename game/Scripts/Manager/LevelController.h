@@ -117,7 +117,8 @@ public:
     // The last wave is clean. Win and Lose do nothing once the level has ended.
     void Win();
     void Lose();
-    // An enemy's hit on the base.
+    // An enemy's hit on the base: the health goes down, never below 0, and the bar shows it; at 0
+    // the level is lost.
     void TakeDamage(int damage);
     void AddSpeedTower(int speedReduce);
     // The heroes on the board that can still level up, in tile order.

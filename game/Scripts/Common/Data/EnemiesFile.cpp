@@ -16,6 +16,8 @@ EnemyDefinition ReadEnemy(const DataReader& entry) {
     stats.FloatAbove("speed", 0.0f);
     stats.FloatAbove("atkSpeed", 0.0f);
     stats.FloatAbove("range", 0.0f);
+    // Hits are scaled by 100 / (armor + 100): a negative armour would multiply them, -100 divide by 0.
+    stats.IntAtLeast("armor", 0);
     enemy.animNameIdle = entry.NonEmptyString("animNameIdle");
     enemy.animNameMove = entry.NonEmptyString("animNameMove");
     enemy.animNameAttack = entry.NonEmptyString("animNameAttack");

@@ -1,0 +1,28 @@
+#pragma once
+// Text drawn in the world: centred on its object, sized in world units times the object's scale,
+// at the object's depth. An outline (the text repeated around itself) and a drop shadow keep it
+// readable over anything behind it; both fade with the text's own alpha.
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Renderer.h"
+
+namespace engine {
+
+class TextRenderer : public Renderer {
+public:
+    std::string text;  // empty draws nothing
+    float fontSize = 0.5f;  // em height in world units, before the object's scale
+    Color color = colors::White;
+    Color outlineColor = colors::Clear;
+    float outlineWidth = 0;  // world units; 0 draws no outline
+    Color shadowColor = colors::Clear;
+    glm::vec2 shadowOffset{0.03f, -0.05f};  // world units
+    TextAlign align = TextAlign::Center;  // about the object's position
+
+    void Draw(DrawContext& context) override;
+};
+
+}  // namespace engine

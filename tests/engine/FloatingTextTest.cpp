@@ -1,0 +1,142 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Camera.h"
+#include "engine/render/FloatingText.h"
+#include "engine/render/TextRenderer.h"
+#include "support/TestRuntime.h"
+
+using namespace engine;
+using testing_support::kFrame;
+using testing_support::TestRuntime;
+
+namespace {
+
+struct TextTest : ::testing::Test {
+    TestRuntime t;
+
+    TextTest() {
+        // 48 px per unit, the world origin at the screen centre (270, 480).
+        t.scene().CreateGameObject("Main Camera")->AddComponent<Camera>()->orthographicSize = 10;
+    }
+    std::vector<const DrawItem*> TextsDrawn() {
+        t.Step();
+        std::vector<const DrawItem*> texts;
+        for (const DrawItem* item : t.backend.LastFrame().Sorted())
+            if (item->kind == PrimitiveKind::Text) texts.push_back(item);
+        return texts;
+    }
+};
+
+TEST_F(TextTest, TextIsCentredOnItsObjectWithTheOutlineAndShadowBehindIt) {
+    GameObject* object = t.scene().CreateGameObject("label");
+    object->transform().SetPosition({1, 2, 0.5f});
+    object->transform().SetLocalScale({2, 2, 1});
+    auto* label = object->AddComponent<TextRenderer>();
+    label->text = "17";
+    label->fontSize = 0.5f;
+    label->color = Color{1, 1, 0, 0.5f};
+    label->outlineColor = colors::Black;
+    label->outlineWidth = 0.05f;
+    label->shadowColor = colors::Black;
+
+    auto texts = TextsDrawn();
+    ASSERT_EQ(texts.size(), 10u);  // shadow, eight outline copies, the text
+    const DrawItem& face = *texts.back();
+    EXPECT_EQ(face.text, "17");
+    EXPECT_FLOAT_EQ(face.fontSize, 48);  // 0.5 units × scale 2 × 48 px
+    EXPECT_EQ(face.align, TextAlign::Center);
+    EXPECT_FLOAT_EQ(face.min.x, 270 + 48);
+    EXPECT_FLOAT_EQ(face.min.y, 480 + 96 + 48 * 0.6f);  // hangs from the top of a line centred there
+    EXPECT_EQ(face.z, 0.5f);
+    EXPECT_EQ(face.color, (Color{1, 1, 0, 0.5f}));
+    for (size_t i = 0; i + 1 < texts.size(); ++i) {
+        EXPECT_EQ(texts[i]->color.a, 0.5f) << "outline and shadow fade with the text";
+        EXPECT_NE(texts[i]->min, face.min);
+    }
+}
+
+TEST_F(TextTest, EmptyTextAndPlainTextDrawOnlyWhatTheyHave) {
+    auto* label = t.scene().CreateGameObject("label")->AddComponent<TextRenderer>();
+    EXPECT_TRUE(TextsDrawn().empty());
+    label->text = "x";
+    EXPECT_EQ(TextsDrawn().size(), 1u);
+}
+
+struct FloatingTextTest : TextTest {
+    FloatingTextSpawner* spawner = t.scene().CreateGameObject("Numbers")->AddComponent<FloatingTextSpawner>();
+    FloatingTextStyle style;
+    GameObject* target = t.scene().CreateGameObject("target");
+
+    FloatingTextTest() {
+        style.duration = 1;
+        style.fadeAfter = 0.5f;
+        style.rise = 1;
+        target->transform().SetPosition({2, 3, 0});
+    }
+};
+
+TEST_F(FloatingTextTest, ANumberRisesAboveItsTargetFadesAndGoesBackToThePool) {
+    Handle<TextRenderer> shown = spawner->Show("25", target->transform(), false, style);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->text, "25");
+    EXPECT_EQ(shown->color, style.color);
+    EXPECT_EQ(shown->fontSize, style.fontSize);
+    EXPECT_EQ(shown->transform().position(), glm::vec3(2, 3.5f, 0));
+    EXPECT_EQ(spawner->ShownCount(), 1);
+
+    target->transform().SetPosition({-5, -5, 0});  // it does not follow
+    t.StepSeconds(0.5f);
+    EXPECT_GT(shown->transform().position().y, 3.5f);
+    EXPECT_NEAR(shown->transform().position().x, 2, 1e-6);
+    EXPECT_EQ(shown->color.a, 1) << "fully visible until it starts fading";
+    t.StepSeconds(0.25f);
+    EXPECT_LT(shown->color.a, 1);
+    EXPECT_GT(shown->color.a, 0);
+
+    t.StepSeconds(0.25f);
+    EXPECT_FALSE(shown) << "back in the pool: its life ended";
+    EXPECT_EQ(spawner->ShownCount(), 0);
+}
+
+TEST_F(FloatingTextTest, ACriticalIsLargerAndInItsOwnColour) {
+    TextRenderer* shown = spawner->Show("40", glm::vec3(0), true, style);
+    EXPECT_EQ(shown->color, style.criticalColor);
+    EXPECT_FLOAT_EQ(shown->fontSize, style.fontSize * style.criticalScale);
+}
+
+TEST_F(FloatingTextTest, ReturnedTextsAreReusedFreshWithoutTheirOldTweens) {
+    GameObject* first = &spawner->Show("1", glm::vec3(0), true, style)->gameObject();
+    t.StepSeconds(1.0f);
+    size_t objects = t.scene().ObjectCount();
+
+    TextRenderer* second = spawner->Show("2", glm::vec3(0), false, style);
+    EXPECT_EQ(&second->gameObject(), first);
+    EXPECT_EQ(t.scene().ObjectCount(), objects);
+    EXPECT_EQ(second->color, style.color);
+    t.Step();
+    EXPECT_EQ(second->color.a, 1);
+}
+
+TEST_F(FloatingTextTest, SeveralTextsAtOnceEachEndOnTheirOwnTime) {
+    spawner->Show("1", glm::vec3(0), false, style);
+    t.StepSeconds(0.5f);
+    spawner->Show("2", glm::vec3(0), false, style);
+    EXPECT_EQ(spawner->ShownCount(), 2);
+    t.StepSeconds(0.5f);
+    EXPECT_EQ(spawner->ShownCount(), 1);
+    t.StepSeconds(0.5f);
+    EXPECT_EQ(spawner->ShownCount(), 0);
+}
+
+TEST_F(FloatingTextTest, DestroyingTheSpawnerEndsItsTexts) {
+    Handle<TextRenderer> shown = spawner->Show("9", glm::vec3(0), false, style);
+    Destroy(&spawner->gameObject());
+    t.Step();
+    EXPECT_FALSE(shown);
+    t.StepSeconds(1.5f);  // no tween reaches the freed pool
+}
+
+}  // namespace
