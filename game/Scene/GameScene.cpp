@@ -5,6 +5,7 @@
 #include "Scene/DamageNumbersSetup.h"
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
+#include "Scene/InterfaceScene.h"
 #include "Scene/Palette.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -17,10 +18,7 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
-#include "Scripts/UI/Base/UIManager.h"
-#include "Scripts/UISplashLoading.h"
 #include "engine/core/Camera.h"
-#include "engine/ui/EventSystem.h"
 
 using engine::GameObject;
 using engine::LookShape;
@@ -78,21 +76,6 @@ LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) 
     });
 }
 
-// The interface: the event system that hands presses to its controls, the screens' and popups'
-// holders and the splash over everything, which is up from the first frame.
-UIManager* BuildInterface(engine::Scene& scene) {
-    Create(scene, "EventSystem")->AddComponent<engine::EventSystem>();
-    GameObject* canvas = Create(scene, "Canvas");
-    GameObject* screens = Create(scene, "Screens", canvas);
-    GameObject* popups = Create(scene, "Popups", canvas);
-    auto* splash = Create(scene, "SplashLoading", canvas)->AddComponent<UISplashLoading>();
-    return Create(scene, "UIManager")->AddComponentWith<UIManager>([&](UIManager& manager) {
-        manager.splashLoading = splash;
-        manager.screenHolder = screens;
-        manager.popupHolder = popups;
-    });
-}
-
 }  // namespace
 
 void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
@@ -124,7 +107,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
         manager.targetCamera = camera;
     });
     LevelController* levelController = BuildBoard(scene, resources);
-    UIManager* uiManager = BuildInterface(scene);
+    UIManager* uiManager = BuildInterface(scene, data.skeletons);
     Create(scene, "GameManager")->AddComponentWith<GameManager>([&](GameManager& manager) {
         manager.dataManager = dataManager;
         manager.levelController = levelController;

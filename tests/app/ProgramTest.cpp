@@ -40,10 +40,10 @@ TEST(GameScene, StartsUnderTheSplashThenShowsTheFirstLevel) {
     t.runtime.SetDataFolder((temp.path / "data").string());
     BuildGameScene(t.runtime, data);
     t.Step(3);
-    EXPECT_TRUE(HasText(t.backend.LastFrame(), "gridcharge"));
+    EXPECT_TRUE(HasText(t.backend.LastFrame(), "GRIDCHARGE"));
     EXPECT_FALSE(HasText(t.backend.LastFrame(), "Wave 1/3"));
     t.StepSeconds(2);
-    EXPECT_FALSE(HasText(t.backend.LastFrame(), "gridcharge"));
+    EXPECT_FALSE(HasText(t.backend.LastFrame(), "GRIDCHARGE"));
     EXPECT_TRUE(HasText(t.backend.LastFrame(), "Wave 1/3"));
     EXPECT_TRUE(HasText(t.backend.LastFrame(), "50/50"));
 }

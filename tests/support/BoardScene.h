@@ -39,7 +39,11 @@ public:
 struct BoardScene {
     GameSceneRun run;
 
-    BoardScene() { run.game().SetEnabled(false); }
+    // Without the start-up the splash never runs, so it is put away at once.
+    BoardScene() {
+        run.game().SetEnabled(false);
+        if (auto* splash = run.ui().splashLoading.Get()) splash->gameObject().SetActive(false);
+    }
 
     LevelController& level() { return run.level(); }
     TileObject& Tile(int x, int y) { return *level().GetTileObject({x, y}); }

@@ -31,6 +31,8 @@ void GameManager::LoadAndShowFirstView() {
 }
 
 void GameManager::PlayLevel(int level) {
+    // A second press on a button that loads a level, while that load runs, starts nothing.
+    if (uiManager->IsLoading()) return;
     currentGameState_ = GameState::Menu;
     uiManager->Loading(
         1,
@@ -44,6 +46,7 @@ void GameManager::PlayLevel(int level) {
 void GameManager::Next() { PlayLevel(DataManager::Level()); }
 
 void GameManager::Continue() {
+    if (uiManager->IsLoading()) return;
     currentGameState_ = GameState::Menu;
     levelController->ClearLevel();
     uiManager->Loading(1, [this] { uiManager->ShowScreen<UIMainScreen>(); }, nullptr);

@@ -45,11 +45,12 @@ public:
     GameState currentGameState() const { return currentGameState_; }
     bool isGamePaused() const { return currentGameState_ == GameState::Pause; }
 
-    // Loads and starts level behind the curtain.
+    // Loads and starts level behind the curtain; nothing while a load runs.
     void PlayLevel(int level);
     // Plays the stored level.
     void Next();
-    // Clears the board at once, then shows the main screen behind the curtain.
+    // Clears the board at once, then shows the main screen behind the curtain; nothing while a
+    // load runs.
     void Continue();
     // The state Pause; the enemies stop.
     void PauseGame();

@@ -5,7 +5,6 @@
 #include "Scripts/Character/Character.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Widgets.h"
@@ -15,7 +14,6 @@ namespace widgets = engine::widgets;
 namespace {
 
 // Above the screens and the other popups' default order; layout units of the 1080 x 1920 reference.
-constexpr int kSortingOrder = 100;
 constexpr glm::vec2 kPanelSize{900, 1100};
 constexpr float kRowHeight = 70;
 const engine::Color kBackdrop{0.04f, 0.06f, 0.12f, 0.6f};
@@ -46,9 +44,8 @@ engine::Text& ValueRow(engine::GameObject& panel, const char* name, const char* 
 }  // namespace
 
 void UICharacterInfoPopup::Awake() {
-    engine::Canvas& canvas = widgets::MakeCanvas("InfoCanvas", kSortingOrder);
-    canvas.transform().SetParent(&transform(), false);
-    engine::GameObject& root = canvas.gameObject();
+    // The view object is made by the interface manager, stretched over its popups' holder.
+    engine::GameObject& root = gameObject();
 
     // The dimmed backdrop takes every press, so none reaches the board while the popup is up.
     engine::GameObject* backdrop = root.scene().CreateGameObject("Backdrop", &root);

@@ -1,0 +1,106 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "Scene/GameScene.h"
+#include "Scripts/Manager/GameManager.h"
+#include "Scripts/UI/Base/UIManager.h"
+#include "engine/backend/sdl/ClearColor.h"
+#include "engine/backend/sdl/FontFile.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/TtfFontMetrics.h"
+#include "support/Pixels.h"
+#include "support/TestRuntime.h"
+
+namespace fs = std::filesystem;
+using testing_support::PixelAt;
+using testing_support::Rgba;
+
+namespace {
+
+Rgba Expected(engine::Color c) {
+    auto channel = [](float v) { return static_cast<int>(std::lround(v * 255)); };
+    return {channel(c.r), channel(c.g), channel(c.b), 255};
+}
+
+// The whole game drawn by the SDL painter, headless, on a phone or a tablet screen.
+class InterfaceLook : public ::testing::TestWithParam<glm::ivec2> {
+protected:
+    void SetUp() override {
+        auto found = engine::sdl::FindFontFile();
+        ASSERT_TRUE(found) << "install " << engine::sdl::kDefaultFontPackage;
+        font = *found;
+        metrics.emplace(font);
+        t.backend.SetScreenSize(GetParam());
+        t.backend.SetFonts(&*metrics);
+        t.runtime.SetDataFolder((fs::path(testing::TempDir()) / ("look-" + std::to_string(::getpid()))).string());
+        BuildGameScene(t.runtime, data);
+    }
+    void TearDown() override { fs::remove_all(t.runtime.dataFolder()); }
+
+    engine::sdl::SurfacePtr Draw() {
+        return testing_support::AsRgba32(
+            engine::sdl::RenderToSurface(t.runtime.drawList(), GetParam(), engine::sdl::FrameClearColor(), font)
+                .get());
+    }
+    UIManager& ui() { return *UIManager::Instance(); }
+    // Every label below root fits the canvas's width.
+    void ExpectLabelsFit(const engine::GameObject& root) {
+        float width = ui().GetCanvasSize().x;
+        for (engine::Text* label : root.GetComponentsInChildren<engine::Text>(true))
+            EXPECT_LT(label->PreferredSize().x, width * 0.95f) << label->text();
+    }
+
+    const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
+    std::string font;
+    std::optional<engine::sdl::TtfFontMetrics> metrics;
+    testing_support::TestRuntime t;
+};
+
+TEST_P(InterfaceLook, TheSplashFitsTheScreen) {
+    t.StepSeconds(1.5f);
+    UISplashLoading& splash = *ui().splashLoading;
+    ExpectLabelsFit(splash.gameObject());
+    engine::Rect screen{0, 0, float(GetParam().x), float(GetParam().y)};
+    for (engine::Image* image : {splash.fillImg.Get(), splash.gameObject().GetComponent<engine::Image>()}) {
+        engine::Rect drawn = image->rectTransform().ScreenRect();
+        EXPECT_GE(drawn.xMin(), screen.xMin() - 1);
+        EXPECT_LE(drawn.xMax(), screen.xMax() + 1);
+    }
+
+    auto frame = Draw();
+    Rgba sky = Expected(splash.gameObject().GetComponent<engine::Image>()->color());
+    EXPECT_EQ(PixelAt(frame.get(), 2, GetParam().y / 2), sky) << "the splash covers the game";
+    engine::Rect bar = splash.fillImg->rectTransform().ScreenRect();
+    EXPECT_EQ(PixelAt(frame.get(), int(bar.xMin() + bar.width * 0.3f), int(bar.center().y)),
+              Expected(splash.fillImg->color()))
+        << "three quarters full: its left part is filled";
+}
+
+TEST_P(InterfaceLook, TheCurtainCoversTheScreenWhileClosed) {
+    t.StepSeconds(2.5f);
+    GameManager::Instance()->PlayLevel(2);
+    t.StepSeconds(1.5f);
+    UILoading& curtain = *ui().loadingUI;
+    ExpectLabelsFit(curtain.gameObject());
+
+    auto frame = Draw();
+    Rgba cover = Expected(curtain.bg->color());
+    glm::ivec2 size = GetParam();
+    for (glm::ivec2 at : {glm::ivec2(0, 0), glm::ivec2(size.x - 1, size.y - 1), glm::ivec2(0, size.y - 1),
+                          glm::ivec2(size.x - 1, 0), glm::ivec2(size.x / 2, size.y - 1), glm::ivec2(size.x / 8, size.y / 2),
+                          glm::ivec2(size.x / 2, size.y / 8)})
+        EXPECT_EQ(PixelAt(frame.get(), at.x, at.y), cover) << at.x << ", " << at.y;
+    EXPECT_NE(PixelAt(frame.get(), size.x / 2, size.y / 2), cover) << "the mascot stands in the middle";
+
+    t.StepSeconds(UIManager::kCurtainOpened - 1.5f);
+    EXPECT_FALSE(curtain.gameObject().activeSelf());
+    EXPECT_NE(PixelAt(Draw().get(), 0, 0), cover);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, InterfaceLook, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(768, 1024)),
+                         [](const auto& info) {
+                             return std::to_string(info.param.x) + "x" + std::to_string(info.param.y);
+                         });
+
+}  // namespace
