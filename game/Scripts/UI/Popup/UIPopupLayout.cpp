@@ -1,7 +1,6 @@
 #include "Scripts/UI/Popup/UIPopupLayout.h"
 
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 
@@ -19,9 +18,7 @@ engine::RectTransform& RectOf(engine::Component& component) {
 }  // namespace
 
 engine::GameObject& BuildPanel(engine::Component& popup, glm::vec2 panelSize) {
-    engine::Canvas& canvas = engine::widgets::MakeCanvas("PopupCanvas", kSortingOrder);
-    canvas.transform().SetParent(&popup.transform(), false);
-    engine::GameObject& root = canvas.gameObject();
+    engine::GameObject& root = popup.gameObject();
     engine::GameObject* backdrop = root.scene().CreateGameObject("Backdrop", &root);
     backdrop->AddComponent<engine::RectTransform>()->StretchToParent();
     backdrop->AddComponent<engine::Image>()->SetColor(kBackdrop);

@@ -1,7 +1,8 @@
 #pragma once
-// The layout the stand-in popups share until their templates exist: a canvas over the screens
-// with the screen dimmed behind a white panel. The dimmed backdrop takes every press, so none
-// reaches the board while the popup is up. Sizes are layout units of the 1080 x 1920 reference.
+// The layout the stand-in popups share until their templates exist: the screen dimmed behind a
+// white panel, on the view object the interface manager makes over its popups' holder. The dimmed
+// backdrop takes every press, so none reaches the board while the popup is up. Sizes are layout
+// units of the 1080 x 1920 reference.
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.h"
@@ -12,10 +13,7 @@
 
 namespace popup_layout {
 
-// Above the screens.
-inline constexpr int kSortingOrder = 100;
-
-// The panel, under a canvas made a child of the popup's own object.
+// The backdrop and the panel on the popup's own object; returns the panel.
 engine::GameObject& BuildPanel(engine::Component& popup, glm::vec2 panelSize);
 // A label across the panel with its centre y layout units above the panel's centre.
 engine::Text& AddRow(engine::GameObject& panel, const char* name, float y, float fontSize,
