@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 
@@ -89,10 +88,9 @@ bool SellingAllowed() { return DataManager::Level() != 1; }
 
 void UIIngameScreen::Initialize(UIManager* manager) {
     ScreenUI::Initialize(manager);
-    engine::Canvas& canvas = engine::widgets::MakeCanvas("IngameCanvas");
-    canvas.transform().SetParent(&transform(), false);
-    trashCan = &BuildTrashCan(canvas.gameObject());
-    fightButton = &BuildFightButton(canvas.gameObject());
+    // On the view object the interface manager stretches over its screens' holder.
+    trashCan = &BuildTrashCan(gameObject());
+    fightButton = &BuildFightButton(gameObject());
     fightButton->onClick.Add([this] { StartBattle(); });
 }
 

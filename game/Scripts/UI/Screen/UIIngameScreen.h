@@ -27,7 +27,7 @@ public:
     bool winShown = false;
     engine::Handle<LevelController> levelController;
 
-    // Lays out the trash can and the fight button on the screen's own canvas.
+    // Lays out the trash can and the fight button.
     void Initialize(UIManager* manager) override;
     void Setup(LevelController* controller);
     // Shows next; the count from current is not animated yet.
