@@ -6,6 +6,7 @@
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
 #include "Scene/Palette.h"
+#include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
 #include "Scene/TowerTemplate.h"
@@ -95,6 +96,8 @@ UIManager* BuildInterface(engine::Scene& scene) {
 void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     engine::Resources& resources = runtime.resources();
     RegisterBoardTemplates(resources, data);
+    RegisterProjectileTemplates(resources, data);
+    CreateProjectilePool(runtime.pools(), resources);
     RegisterHeroTemplates(resources, data);
     RegisterTowerTemplate(resources, data);
     RegisterEnemyTemplates(resources, data);
