@@ -7,6 +7,7 @@
 #include "Scene/HealthBarTemplate.h"
 #include "Scene/InterfaceScene.h"
 #include "Scene/Palette.h"
+#include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
 #include "Scene/TowerTemplate.h"
@@ -81,6 +82,8 @@ LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) 
 void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     engine::Resources& resources = runtime.resources();
     RegisterBoardTemplates(resources, data);
+    RegisterProjectileTemplates(resources, data);
+    CreateProjectilePool(runtime.pools(), resources);
     RegisterHeroTemplates(resources, data);
     RegisterTowerTemplate(resources, data);
     RegisterEnemyTemplates(resources, data);

@@ -1,8 +1,11 @@
 #include "Scene/HeroTemplates.h"
 
+#include <concepts>
 #include <string>
+#include <string_view>
 
 #include "Scene/Palette.h"
+#include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scripts/Character/CharacterKinds.h"
 #include "Scripts/Common/AnimationHandle.h"
@@ -16,10 +19,23 @@ namespace {
 
 constexpr int kKindCount = 10;
 
+// The attack values the heroes' templates carry.
+constexpr int kGunnerDoubleAttackRate = 30;  // percent
+// Seconds into the attack at which the heroes that time their shot let it go, by kind.
+float DelaySpawnBullet(int kind) {
+    switch (kind) {
+        case 3: return 0.4f;
+        case 5: return 0.45f;
+        case 7: return 0.35f;
+        default: return 0;
+    }
+}
+
 struct HeroParts {
     int kind;
     engine::SkeletonDataPtr skeleton;
     engine::AudioClipPtr shootSFX;
+    const engine::Template* projectile;  // none for a hero that fires nothing
 };
 
 void WireHero(Character& hero, GameObject& root, const HeroParts& parts) {
@@ -53,6 +69,9 @@ template <class Kind>
 void BuildKind(GameObject& root, const HeroParts& parts) {
     Kind* hero = root.AddComponent<Kind>();
     WireHero(*hero, root, parts);
+    if constexpr (std::derived_from<Kind, AttackingCharacter>) hero->projectile = parts.projectile;
+    if constexpr (std::derived_from<Kind, DelayedShotCharacter>) hero->delaySpawnBullet = DelaySpawnBullet(parts.kind);
+    if constexpr (std::same_as<Kind, Character1>) hero->doubleAttackRate = kGunnerDoubleAttackRate;
 }
 
 void BuildHero(GameObject& root, const HeroParts& parts) {
@@ -83,8 +102,13 @@ void RegisterHeroTemplates(engine::Resources& resources, const GameData& data) {
         // The shot sound is optional.
         const std::string shot = "Shot_" + name;
         const AudioContainerSO& sounds = data.audio.commonSound;
-        HeroParts parts{hero->ID, data.skeletons.Find(name), sounds.Contains(shot) ? sounds.GetClip(shot) : nullptr};
+        HeroParts parts{hero->ID, data.skeletons.Find(name), sounds.Contains(shot) ? sounds.GetClip(shot) : nullptr,
+                        nullptr};
         if (!parts.skeleton) fail("no skeleton \"" + name + "\"");
+        if (std::string_view path = ProjectileTemplatePath(hero->ID); !path.empty()) {
+            if (!resources.Contains(path)) fail("no projectile template \"" + std::string(path) + "\"");
+            parts.projectile = resources.Load(path);
+        }
         resources.Register(hero->character, [parts](GameObject& root) { BuildHero(root, parts); });
     }
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Scene/BoardTemplates.h"
-#include "Scripts/Character/CharacterKinds.h"
+#include "Scripts/Character/CharacterStandIn.h"
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
@@ -21,6 +21,9 @@ using testing_support::ScriptedRandom;
 using testing_support::TestRuntime;
 
 namespace {
+
+// The base under test, with an attack that only writes down its damage record.
+class StandInHero final : public CharacterStandIn {};
 
 CharacterObjectSO Definition(int id = 4, int numTriggerAttack = 3, int damage = 10, int price = 30) {
     CharacterObjectSO definition;
@@ -44,10 +47,10 @@ struct HeroTest : ::testing::Test {
     HeroTest() { RegisterBoardTemplates(t.runtime.resources(), GameData{}); }
 
     // Laid out as the hero templates are, with a skeleton whose times are exact in frames.
-    Character4* MakeHero(glm::vec3 position = {2, 3, 0}) {
-        engine::GameObject* object = t.scene().CreateGameObject("Character4");
+    StandInHero* MakeHero(glm::vec3 position = {2, 3, 0}) {
+        engine::GameObject* object = t.scene().CreateGameObject("Hero");
         object->transform().SetPosition(position);
-        auto* hero = object->AddComponent<Character4>();
+        auto* hero = object->AddComponent<StandInHero>();
         engine::GameObject* picture = t.scene().CreateGameObject("root", object);
         picture->AddComponentWith<engine::SkeletonAnimation>(
             [](engine::SkeletonAnimation& skeleton) { skeleton.skeletonData = testing_support::FakeSkeleton(); });
@@ -56,8 +59,8 @@ struct HeroTest : ::testing::Test {
         hero->characterID = definition.ID;
         return hero;
     }
-    Character4* MakePlacedHero() {
-        Character4* hero = MakeHero();
+    StandInHero* MakePlacedHero() {
+        StandInHero* hero = MakeHero();
         hero->Initialize(definition);
         return hero;
     }
@@ -73,7 +76,7 @@ struct HeroTest : ::testing::Test {
 
 TEST_F(HeroTest, InitializeCopiesTheDefinitionShowsTheBadgeAndIdles) {
     definition.orginalStat.critRate = 20;
-    Character4* hero = MakeHero();
+    StandInHero* hero = MakeHero();
     hero->level = 2;
     hero->Initialize(definition);
     EXPECT_EQ(hero->characterObject, &definition);
@@ -103,7 +106,7 @@ class HeroChargeTest : public HeroTest, public ::testing::WithParamInterface<Cha
 TEST_P(HeroChargeTest, AttacksOnTheBallThatCompletesTheChargeAndDropsTheSurplus) {
     const ChargeCase& c = GetParam();
     definition.numTriggerAttack = c.numTriggerAttack;
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     for (size_t ball = 0; ball < c.powers.size(); ++ball) {
         hero->Trigger(c.powers[ball]);
         SCOPED_TRACE(testing::Message() << "ball " << ball + 1);
@@ -126,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeroTest, AChargingBallShocksThenIdlesAndAnAttackingOneShocksThenAttacksThenIdles) {
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     hero->Trigger(1);
     EXPECT_EQ(Playing(*hero), "shock");
     t.Step(16);  // the fake "shock" lasts 0.25 s
@@ -142,7 +145,7 @@ TEST_F(HeroTest, AChargingBallShocksThenIdlesAndAnAttackingOneShocksThenAttacksT
 }
 
 TEST_F(HeroTest, TheBarShowsTheMissingChargesAndFullAgainATenthOfASecondAfterAnAttack) {
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     hero->OnStartWave();
     EXPECT_TRUE(FillShown(*hero));
     EXPECT_EQ(Fill(*hero), 1.0f);
@@ -162,7 +165,7 @@ TEST_F(HeroTest, TheBarShowsTheMissingChargesAndFullAgainATenthOfASecondAfterAnA
 }
 
 TEST_F(HeroTest, TheRefreshIsTaggedWithTheHeroAndDiesWithIt) {
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     hero->Trigger(3);
     EXPECT_EQ(engine::Tweens::ActiveCount(), 1);
     engine::Tweens::Kill(hero);
@@ -175,7 +178,7 @@ TEST_F(HeroTest, TheRefreshIsTaggedWithTheHeroAndDiesWithIt) {
 }
 
 TEST_F(HeroTest, TheChargeCarriesOverIntoTheNextWaveWithTheBarHiddenBetween) {
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     hero->OnStartWave();
     hero->Trigger(1);
     hero->Trigger(1);
@@ -190,7 +193,7 @@ TEST_F(HeroTest, TheChargeCarriesOverIntoTheNextWaveWithTheBarHiddenBetween) {
 }
 
 TEST_F(HeroTest, ATileChargesItsHeroOnlyDuringAWaveWithItsBonus) {
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     auto* tile = engine::Instantiate(*t.runtime.resources().Load(kTileTemplate))->GetComponent<TileObject>();
     tile->SetObject(hero);
     tile->Trigger(1);
@@ -205,7 +208,7 @@ TEST_F(HeroTest, ATileChargesItsHeroOnlyDuringAWaveWithItsBonus) {
 TEST_F(HeroTest, EveryShotMakesItsOwnRecordAtTheCurrentLevel) {
     definition.orginalStat.critRate = 50;
     definition.orginalStat.critDamage = 200;
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     struct Shot {
         int draw;
         bool levelUpBefore;
@@ -235,7 +238,7 @@ TEST_F(HeroTest, EveryShotMakesItsOwnRecordAtTheCurrentLevel) {
 }
 
 TEST_F(HeroTest, LevelUpRaisesTheLevelAndTheBadgeButNotTheStats) {
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     hero->LevelUp();
     EXPECT_EQ(hero->level, 2);
     EXPECT_EQ(hero->levelDisplay->spriteRenderer->sprite, hero->levelDisplay->lvSprs[1]);
@@ -253,7 +256,7 @@ TEST_F(HeroTest, SellsForPriceTimesLevelHalvedUnlessTheRecyclingBinIsOwned) {
     const Case cases[] = {{30, 2, 0, 30}, {30, 2, 1, 60}, {25, 1, 0, 12}, {25, 1, 1, 25}, {25, 3, 0, 37}, {25, 3, 1, 75}};
     for (const Case& c : cases) {
         definition.price = c.price;
-        Character4* hero = MakePlacedHero();
+        StandInHero* hero = MakePlacedHero();
         hero->level = c.level;
         game->powerCardData.recyclingBin = c.recyclingBin;
         EXPECT_EQ(hero->GetPriceSell(), c.sell) << c.price << " at level " << c.level << ", bin " << c.recyclingBin;
@@ -270,8 +273,8 @@ TEST_F(HeroTest, MergesOnlyTheSameHeroAtTheSameLevelBelowTheTop) {
         {2, 4, 1, 4, false}, {1, 4, 2, 4, false}, {1, 4, 1, 5, false},
     };
     for (const Case& c : cases) {
-        Character4* board = MakeHero();
-        Character4* dragged = MakeHero();
+        StandInHero* board = MakeHero();
+        StandInHero* dragged = MakeHero();
         board->level = c.level;
         board->characterID = c.id;
         dragged->level = c.otherLevel;
@@ -287,7 +290,7 @@ TEST_F(HeroTest, FlipsThePictureTowardATargetOnTheLeftOnly) {
         glm::vec3 scale;
     };
     const Case cases[] = {{1.99f, {-1, 1, 1}}, {-5, {-1, 1, 1}}, {2, {1, 1, 1}}, {2.01f, {1, 1, 1}}};
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     for (const Case& c : cases) {
         hero->Flip({c.targetX, 10});
         EXPECT_EQ(hero->root->transform().localScale(), c.scale) << c.targetX;
@@ -295,7 +298,7 @@ TEST_F(HeroTest, FlipsThePictureTowardATargetOnTheLeftOnly) {
 }
 
 TEST_F(HeroTest, SetColorTintsTheSkeleton) {
-    Character4* hero = MakePlacedHero();
+    StandInHero* hero = MakePlacedHero();
     ISelectableObject* piece = hero;
     piece->SetColor(engine::Color{1, 0, 0, 1});
     EXPECT_EQ(hero->animationHandle->skeletonAnimation()->tint, (engine::Color{1, 0, 0, 1}));

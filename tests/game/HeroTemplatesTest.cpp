@@ -6,6 +6,7 @@
 
 #include "Scene/BoardTemplates.h"
 #include "Scene/HeroTemplates.h"
+#include "Scene/ProjectileTemplates.h"
 #include "Scripts/Character/CharacterKinds.h"
 #include "Scripts/Manager/GameManager.h"
 #include "engine/animation/SkeletonAnimation.h"
@@ -31,6 +32,7 @@ protected:
         t.scene().CreateGameObject("Main Camera")->AddComponent<engine::Camera>();
         testing_support::AddBareGameManager(t.scene());
         RegisterBoardTemplates(t.runtime.resources(), *data);
+        RegisterProjectileTemplates(t.runtime.resources(), *data);
         RegisterHeroTemplates(t.runtime.resources(), *data);
     }
 };
@@ -77,6 +79,9 @@ TEST_F(HeroTemplatesTest, EveryShippedHeroHasATemplateOfItsKindWithItsSkeletonAn
         EXPECT_EQ(hero->shootSFX->name(), "Shot_" + name);
         EXPECT_TRUE(hero->shockFX);
         EXPECT_FALSE(hero->shockFX->isPlaying());
+        if (auto* attacker = dynamic_cast<AttackingCharacter*>(hero)) {
+            EXPECT_EQ(attacker->projectile, t.runtime.resources().Load(ProjectileTemplatePath(definition->ID)));
+        }
 
         hero->Initialize(*definition);
         EXPECT_EQ(hero->animationHandle->skeletonAnimation()->state().GetCurrent(0)->animation().name, "idle");
@@ -86,6 +91,16 @@ TEST_F(HeroTemplatesTest, EveryShippedHeroHasATemplateOfItsKindWithItsSkeletonAn
         EXPECT_FALSE(t.backend.LastFrame().Items().empty());
         engine::Destroy(object);
         t.Step();
+    }
+}
+
+TEST_F(HeroTemplatesTest, AnAttackingHeroWithoutItsProjectileTemplateIsRejectedByName) {
+    engine::Resources withoutProjectiles;
+    try {
+        RegisterHeroTemplates(withoutProjectiles, *data);
+        FAIL() << "no error";
+    } catch (const DataError& error) {
+        EXPECT_NE(std::string(error.what()).find("Projectiles/Bullet"), std::string::npos) << error.what();
     }
 }
 

@@ -1,15 +1,9 @@
 #pragma once
-// The ten hero kinds. Kinds 1 to 9 attack, kind 10 supports its neighbours; for now every kind
-// attacks the same way (CharacterStandIn).
+// The ten hero kinds. Kinds 1 to 9 attack; kind 10 supports its neighbours and, for now, attacks
+// the way CharacterStandIn does.
+#include "Scripts/Character/Character1.h"
+#include "Scripts/Character/Character6.h"
 #include "Scripts/Character/CharacterStandIn.h"
+#include "Scripts/Character/DoubleShotKinds.h"
 
-class Character1 final : public CharacterStandIn {};
-class Character2 final : public CharacterStandIn {};
-class Character3 final : public CharacterStandIn {};
-class Character4 final : public CharacterStandIn {};
-class Character5 final : public CharacterStandIn {};
-class Character6 final : public CharacterStandIn {};
-class Character7 final : public CharacterStandIn {};
-class Character8 final : public CharacterStandIn {};
-class Character9 final : public CharacterStandIn {};
 class Character10 final : public CharacterStandIn {};

@@ -1,0 +1,150 @@
+#include "Scene/ProjectileTemplates.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "Scene/Palette.h"
+#include "Scene/SortingOrders.h"
+#include "Scene/SpriteParts.h"
+#include "Scripts/Common/FactoryObject.h"
+#include "Scripts/Projectile/BulletProjectile.h"
+#include "Scripts/Projectile/StraightProjectile.h"
+#include "engine/core/Scene.h"
+#include "engine/render/ParticleEffect.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::LookShape;
+using engine::MakeSprite;
+using engine::SpritePtr;
+
+namespace {
+
+enum class Flight { Homing, Straight };
+
+struct Shot {
+    int heroId;
+    std::string_view path;
+    Flight flight;
+};
+
+constexpr std::array<Shot, 9> kShots{{
+    {1, "Projectiles/Bullet", Flight::Homing},
+    {2, "Projectiles/Arrow", Flight::Straight},
+    {3, "Projectiles/FireBomb", Flight::Straight},
+    {4, "Projectiles/Boomerang", Flight::Straight},
+    {5, "Projectiles/ElectricBolt", Flight::Straight},
+    {6, "Projectiles/Laser", Flight::Straight},
+    {7, "Projectiles/IceBomb", Flight::Straight},
+    {8, "Projectiles/Log", Flight::Straight},
+    {9, "Projectiles/PoisonBomb", Flight::Straight},
+}};
+
+// World units around a straight shot within which it hits.
+constexpr float kStraightRadius = 0.35f;
+
+// ---- Bullet: a glowing ball with a bright core and a shimmer around it, bursting on the hit.
+
+struct BulletLook {
+    Color colour;
+    SpritePtr glow = MakeSprite({.shape = LookShape::Circle, .size = {0.28f, 0.28f}, .color = colour.WithAlpha(0.45f)});
+    SpritePtr core = MakeSprite({.shape = LookShape::Circle,
+                                 .size = {0.14f, 0.14f},
+                                 .color = palette::PowerHot,
+                                 .outlineColor = colour,
+                                 .outlineWidth = 0.02f});
+};
+
+engine::ParticleEffect* AddSparks(GameObject& parent, std::string name, Color colour, bool loop, float lifetime,
+                                  float radius) {
+    GameObject* child = parent.scene().CreateGameObject(std::move(name), &parent);
+    return child->AddComponentWith<engine::ParticleEffect>([&](engine::ParticleEffect& fx) {
+        fx.loop = loop;
+        fx.startLifetime = lifetime;
+        fx.color = colour;
+        fx.startSize = 0.07f;
+        fx.radius = radius;
+        fx.count = 6;
+        fx.sortingOrder = sorting::Projectile;
+    });
+}
+
+void BuildBullet(GameObject& root, const BulletLook& look) {
+    GameObject* body = root.scene().CreateGameObject("Display", &root);
+    AddSprite(*body, "Glow", look.glow, {0, 0}, sorting::Projectile + 1);
+    AddSprite(*body, "Core", look.core, {0, 0}, sorting::Projectile + 2);
+    engine::ParticleEffect* trail = AddSparks(root, "Trail", look.colour, true, 0.25f, 0.16f);
+    GameObject& impact = AddSparks(root, "Impact", look.colour, false, 0.3f, 0.35f)->gameObject();
+    impact.SetActive(false);
+    root.AddComponentWith<BulletProjectile>([&](BulletProjectile& bullet) {
+        bullet.display = body;
+        bullet.impact = &impact;
+        bullet.trail = trail;
+    });
+}
+
+// ---- Straight shot: a bright bolt along its facing, with a fading streak behind it.
+
+struct BoltLook {
+    Color colour;
+    SpritePtr streak = MakeSprite({.size = {0.42f, 0.06f}, .color = colour.WithAlpha(0.35f)});
+    SpritePtr bolt = MakeSprite({.shape = LookShape::RoundedSquare,
+                                 .size = {0.34f, 0.12f},
+                                 .color = colour,
+                                 .outlineColor = palette::PowerHot.WithAlpha(0.6f),
+                                 .outlineWidth = 0.015f});
+    SpritePtr core = MakeSprite({.size = {0.2f, 0.04f}, .color = palette::PowerHot});
+};
+
+void BuildBolt(GameObject& root, const BoltLook& look) {
+    GameObject* body = root.scene().CreateGameObject("Display", &root);
+    AddSprite(*body, "Streak", look.streak, {-0.32f, 0}, sorting::Projectile);
+    AddSprite(*body, "Bolt", look.bolt, {0, 0}, sorting::Projectile + 1);
+    AddSprite(*body, "Core", look.core, {0.02f, 0}, sorting::Projectile + 2);
+    root.AddComponentWith<StraightProjectile>([&](StraightProjectile& shot) {
+        shot.display = body;
+        shot.radius = kStraightRadius;
+    });
+}
+
+// Below this brightness a body colour would not shine on the dark ground: the accent is used.
+constexpr float kDarkestShot = 0.35f;
+
+float Brightness(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+
+// The hero's body colour, or its accent when the body is too dark for a shot.
+Color HeroColour(const GameData& data, int heroId) {
+    engine::SkeletonDataPtr skeleton = data.skeletons.Find("Character" + std::to_string(heroId));
+    if (!skeleton) return palette::Power;
+    const engine::SkeletonLook& look = skeleton->look;
+    return Brightness(look.bodyColor) < kDarkestShot ? look.accentColor : look.bodyColor;
+}
+
+}  // namespace
+
+std::string_view ProjectileTemplatePath(int heroId) {
+    for (const Shot& shot : kShots)
+        if (shot.heroId == heroId) return shot.path;
+    return {};
+}
+
+void RegisterProjectileTemplates(engine::Resources& resources, const GameData& data) {
+    for (const Shot& shot : kShots) {
+        Color colour = HeroColour(data, shot.heroId);
+        if (shot.flight == Flight::Homing) {
+            auto look = std::make_shared<const BulletLook>(BulletLook{colour});
+            resources.Register(std::string(shot.path), [look](GameObject& root) { BuildBullet(root, *look); });
+        } else {
+            auto look = std::make_shared<const BoltLook>(BoltLook{colour});
+            resources.Register(std::string(shot.path), [look](GameObject& root) { BuildBolt(root, *look); });
+        }
+    }
+}
+
+engine::Pool& CreateProjectilePool(engine::PoolDirectory& pools, const engine::Resources& resources) {
+    engine::Pool& pool = pools.Create(std::string(FactoryObject::Projectile));
+    for (const Shot& shot : kShots)
+        if (const engine::Template* source = resources.Load(shot.path)) pool.AddTemplate(*source);
+    return pool;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The shots as templates, all held by the pool "Projectile": one per attacking hero, in that
+// hero's colour. The gunner fires a homing bullet and the archer a straight arrow; the other
+// heroes' own projectiles come later, and until then their templates, under the paths those
+// projectiles will take, build a straight shot.
+#include <string_view>
+
+#include "Scripts/Common/Data/GameData.h"
+#include "engine/core/Resources.h"
+#include "engine/pool/Pool.h"
+#include "engine/pool/PoolDirectory.h"
+
+// The template path of hero heroId's projectile ("Projectiles/Bullet" for hero 1); empty for a
+// hero that fires none.
+std::string_view ProjectileTemplatePath(int heroId);
+
+void RegisterProjectileTemplates(engine::Resources& resources, const GameData& data);
+// The pool "Projectile" with the templates registered above.
+engine::Pool& CreateProjectilePool(engine::PoolDirectory& pools, const engine::Resources& resources);
