@@ -57,7 +57,10 @@ LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) 
     GameObject* walls = Create(scene, "Walls", board);
     GameObject* tiles = Create(scene, "Tiles", board);
     HealthBar* healthBar = BuildHealthBar(*Create(scene, "HealthBar", board));
-    auto* spawner = Create(scene, "SpawnEnemy", board)->AddComponent<SpawnEnemy>();
+    GameObject* enemies = Create(scene, "Enemies", board);
+    auto* spawner = Create(scene, "SpawnEnemy", board)->AddComponentWith<SpawnEnemy>([&](SpawnEnemy& spawnEnemy) {
+        spawnEnemy.spawnEnemy = enemies;
+    });
 
     return Create(scene, "LevelController")->AddComponentWith<LevelController>([&](LevelController& controller) {
         for (int i = 0; i < kWallTemplateCount; ++i)

@@ -1,6 +1,7 @@
 #pragma once
 // A small battlefield for enemy tests: a board of 4 × 4 tiles (rectangle x and y in [-0.5, 3.5]),
-// the managers an enemy talks to, the pool "PoopManager" with one test enemy "Enemy_1" and the
+// the managers an enemy talks to (with a spawner and an interface manager for the loss a hit on
+// the base can bring), the pool "PoopManager" with one test enemy "Enemy_1" and the
 // hit effect, and enemies spawned the way the spawner spawns them.
 //
 // The test enemy's numbers are exact in binary: a look of size 1 (a reach box of 1.5 × 1.5 at
@@ -18,8 +19,10 @@
 #include "Scripts/Common/Data/GameData.h"
 #include "Scripts/Common/FactoryObject.h"
 #include "Scripts/Enemy/EnemyController.h"
+#include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
+#include "Scripts/UI/Base/UIManager.h"
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/pool/PoolDirectory.h"
 #include "support/BareGameManager.h"
@@ -85,11 +88,14 @@ struct EnemyField {
         game->powerCardSO = &data.powerCardSO;
         game->SwitchGameState(GameState::Playing);
         healthBar = BuildHealthBar(*scene.CreateGameObject("HealthBar"));
+        auto* levelSpawner = scene.CreateGameObject("LevelSpawner")->AddComponent<SpawnEnemy>();
+        scene.CreateGameObject("UIManager")->AddComponent<UIManager>();
         level = scene.CreateGameObject("LevelController")->AddComponentWith<LevelController>([&](LevelController& c) {
             c.sizeX = kSize;
             c.sizeY = kSize;
             c.mainHealth = LevelController::kStartHealth;
             c.healthBar = healthBar;
+            c.spawnEnemy = levelSpawner;
         });
         LevelController::SetLevelState(ELevelState::Battle);
         scene.CreateGameObject("AudioManager")->AddComponentWith<AudioManager>([&](AudioManager& m) {

@@ -1,32 +1,62 @@
 #pragma once
-// Runs a level's spawn plan one wave at a time. For now it holds the plan and the enemies it has
-// listed, which it pauses, resumes and searches; no wave runs yet.
-#include <vector>
+// Runs a level's spawn plan one wave at a time. Each StartSpawning runs exactly one wave as an
+// asynchronous routine: a 2 s pause-aware delay, the wave-start event, the turns at their spawn
+// times, then a wait until no enemy is alive and the completed (or all-completed) event.
+// StopSpawning cancels the routine and kills every listed enemy. The spawner also keeps the
+// enemies spawned and not yet dead, which heroes and projectiles search.
+#include <optional>
+#include <string>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "Scripts/Common/Bounds.h"
+#include "Scripts/Enemy/Enemy.h"
 #include "Scripts/Extensions/GetEnemiesExtension.h"
+#include "Scripts/Level/DirectionType.h"
 #include "Scripts/Level/SpawnInfo.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Life.h"
+#include "engine/routine/Async.h"
+#include "engine/routine/Cancellation.h"
 
 class SpawnEnemy : public engine::Component {
 public:
-    int waveIndex = 0;
-    SpawnInfo currentInfo;
+    // The unpaused seconds before a wave's first event.
+    static constexpr float kWaveStartDelay = 2.0f;
+
+    // Parent of the spawned enemies.
+    engine::Handle<engine::GameObject> spawnEnemy;
+    // Cancels the running wave routine; none while no wave runs.
+    std::optional<engine::CancellationTokenSource> spawnCTS;
     // Spawned and not yet dead, in spawn order.
     EnemyList enemys;
+    int axisX = 0;
+    int axisY = 0;
+    // The wave the next StartSpawning runs (during a wave: the running one), 0-based.
+    int waveIndex = 0;
+    SpawnInfo currentInfo;
 
-    // Stores the plan, goes back to its first wave and resets the experience tracker.
+    // A new level's plan: back to its first wave, the experience tracker reset, nothing left running.
     void Initialize(const SpawnInfo& spawnInfo);
-    // The gold paid before the wave the next start runs; 0 past the plan.
-    int GoldInWave() const;
-    // The enemies of that wave; 0 past the plan.
-    int MaxEnemyInWave(int index) const;
+    // Runs wave waveIndex, after stopping whatever runs.
+    void StartSpawning();
+    // Ends the running wave without a further event or line; every listed enemy dies now.
+    void StopSpawning();
     // The game's pause on every live enemy: each keeps its own slow or stop for the resume.
     void PauseEnemes();
     void ResumeEnemies();
+    void OnEnemyDead(Enemy& enemy);
+
+    // The gold paid before wave waveIndex; 0 past the plan.
+    int GoldInWave() const;
+    // The enemies of a 0-based wave; 0 past the plan.
+    int MaxEnemyInWave(int waveIndex) const;
+    int MaxWavesInLevel() const;
+    // Every listed enemy back to its pool at once; the list is left as it is.
+    void ClearAllEnemies();
 
     // Searches over enemys; each skips enemies in Die (see GetEnemiesExtension.h).
     // The nearest within range; of equal distances the one spawned first.
@@ -36,4 +66,18 @@ public:
     // The list itself.
     EnemyList& GetAllEnemies() { return enemys; }
     EnemyList GetEnemiesInRange(glm::vec3 center, int range) const;
+
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Async<void> RunWavePipeline(SpawnInfo spawnInfo, engine::CancellationToken token);
+    engine::Async<void> RunTurnPipeline(WaveInfo wave, engine::CancellationToken token);
+    engine::Async<void> DelayPauseAware(float seconds, engine::CancellationToken token);
+    engine::Async<void> WaitWaveClean(engine::CancellationToken token);
+    void SpawnTurn(const TurnInfo& turn);
+    glm::vec3 GetSpawnPoint(DirectionType type);
+
+    engine::Event<Enemy&>::Connection enemyDeadConnection_;
 };

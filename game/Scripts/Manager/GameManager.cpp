@@ -1,7 +1,5 @@
 #include "Scripts/Manager/GameManager.h"
 
-#include <algorithm>
-
 #include "Scripts/Enemy/EnemyTracker.h"
 #include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Manager/DataManager.h"
@@ -62,43 +60,4 @@ void GameManager::PauseGame() {
 void GameManager::ResumeGame() {
     currentGameState_ = GameState::Playing;
     levelController->spawnEnemy->ResumeEnemies();
-}
-
-int GameManager::GetPowerCardLevel(PowerCardType powerCardType) const {
-    switch (powerCardType) {
-        case PowerCardType::IncreaseCritRate: return powerCardData.increaseCritRate;
-        case PowerCardType::IncreaseCritDamage: return powerCardData.increaseCritDamage;
-        case PowerCardType::IncreaseDamage: return powerCardData.increaseDamage;
-        case PowerCardType::IncreaseMiss: return powerCardData.increaseMiss;
-        case PowerCardType::IncreaseSpeedEletric: return powerCardData.increaseSpeedElectric;
-        case PowerCardType::IncreaseDoubleShoot: return powerCardData.increaseDoubleShoot;
-        default: return 0;
-    }
-}
-
-const PowerCardInfo* GameManager::FindPowerCard(PowerCardType powerCardType) const {
-    if (!powerCardSO) return nullptr;
-    for (const PowerCardInfo& card : powerCardSO->powerCardInfos)
-        if (card.powerCardType == powerCardType) return &card;
-    return nullptr;
-}
-
-int GameManager::GetPowerCardData(PowerCardType powerCardType) const {
-    int level = GetPowerCardLevel(powerCardType);
-    const PowerCardInfo* card = FindPowerCard(powerCardType);
-    if (level == 0 || !card || card->powerCardValues.empty()) return 0;
-    int count = static_cast<int>(card->powerCardValues.size());
-    return card->powerCardValues[std::min(level, count) - 1];
-}
-
-int GameManager::GetNextPowerCard(PowerCardType powerCardType) const {
-    const PowerCardInfo* card = FindPowerCard(powerCardType);
-    if (!card || card->powerCardValues.empty()) return 0;
-    int last = static_cast<int>(card->powerCardValues.size()) - 1;
-    return card->powerCardValues[std::clamp(GetPowerCardLevel(powerCardType), 0, last)];
-}
-
-int GameManager::GetExpToLevelUp(int level) const {
-    if (level >= 1 && level <= static_cast<int>(ExpToLevelUp.size())) return ExpToLevelUp[level - 1];
-    return 100;
 }

@@ -58,18 +58,28 @@ public:
     void ResumeGame();
     void SwitchGameState(GameState newState) { currentGameState_ = newState; }
 
+    // Power cards. Taken cards stay in force for as long as the game runs; they are not saved.
+    // The experience the tracker at this level needs for its next level-up.
+    int GetExpToLevelUp(int level) const;
+    // Pauses and offers cards. A level-up while a choice is open waits for it: the choices come
+    // one after another, and the game resumes when the last one closes.
+    void ShowPowerCardPopup();
+    // The cards that may be offered now, in catalogue order.
+    std::vector<PowerCardInfo> GetAvailablePowerCards() const;
+    void ApplyPowerCard(PowerCardType powerCardType);
     // The level reached by one of the levelled cards; 0 for the others.
     int GetPowerCardLevel(PowerCardType powerCardType) const;
     // The card's value at its current level; 0 before it is taken.
     int GetPowerCardData(PowerCardType powerCardType) const;
-    // The value the card gives once taken next: the last value at its top level.
+    // The value the card gives when taken next; the last value once at its top level.
     int GetNextPowerCard(PowerCardType powerCardType) const;
-    // Experience for the level-up after `level`: ExpToLevelUp[level - 1] from 1 to its size, else 100.
-    int GetExpToLevelUp(int level) const;
     // The recycling-bin card is taken: pieces sell for their full price.
     bool HashBecyclingBin() const { return powerCardData.recyclingBin > 0; }
-    // Offers the power cards when the experience bar fills; the offer is not made yet.
-    void ShowPowerCardPopup() {}
+    // One hero's tile, drawn at random, gets a power bonus; nothing without such a tile.
+    void BuffGun();
+    // One hero below the top level, drawn at random, levels up; nothing without such a hero.
+    void RandomUpgradeGun();
+    void ResetPowerCardData();
 
 protected:
     void Start() override;
@@ -78,7 +88,12 @@ private:
     void LoadAndShowFirstView();
     // The catalogue's first entry of the card, or nullptr.
     const PowerCardInfo* FindPowerCard(PowerCardType powerCardType) const;
+    void OpenPowerCardChoice();
+    void ClosePowerCardChoice();
 
     GameState currentGameState_ = GameState::Menu;
     engine::Event<>::Connection upLevelConnection_;
+    // A choice is on screen, and how many level-ups wait behind it.
+    bool powerCardChoiceOpen_ = false;
+    int pendingPowerCardChoices_ = 0;
 };

@@ -1,7 +1,6 @@
 #include "Scripts/Manager/LevelController.h"
 
 #include "Scripts/Common/AudioManager.h"
-#include "Scripts/HealthBar.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/UI/Base/UIManager.h"
 #include "Scripts/UI/Popup/UIDialoguePopup.h"
@@ -29,10 +28,4 @@ void LevelController::AddGold(int amount) {
     int old = gold_;
     gold_ = old + amount;
     if (ingameScreen) ingameScreen->UpdateGoldText(old, gold_, true);
-}
-
-void LevelController::TakeDamage(int damage) {
-    mainHealth -= damage;
-    if (mainHealth <= 0) mainHealth = 0;
-    healthBar->UpdateHealthDisplay(mainHealth, kStartHealth);
 }

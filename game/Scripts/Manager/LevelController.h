@@ -21,6 +21,8 @@
 #include "engine/core/Resources.h"
 #include "engine/core/StaticEvent.h"
 
+class Character;
+class Enemy;
 class HealthBar;
 class SpawnEnemy;
 class TileObject;
@@ -44,7 +46,10 @@ public:
     // splitting connectors has more lines than any volley can fly (every extra branch multiplies
     // them), so the walk ends once this many are found; sensible boards stay far below it.
     static constexpr int kMaxLinesPerTrace = 256;
+    // The base's health at the start of a level, and its most.
     static constexpr int kStartHealth = 50;
+    // Real seconds from the last cleared wave to the win's rewards and popup.
+    static constexpr float kWinDelay = 1.5f;
 
     // Raised when a level is ready.
     inline static engine::StaticEvent<LevelController&> OnLoadLevel;
@@ -100,11 +105,26 @@ public:
     // The tile at a cell, or nullptr.
     TileObject* GetTileObject(Coordinate coord) const;
     Bounds GetMapBounds() const;
-    // An enemy's hit on the base: the health goes down, never below 0, and the bar shows it.
-    void TakeDamage(int damage);
 
     // Shows the level's dialogue, if it has one, and then announces the level and starts the music.
     void Prepare();
+
+    // Battle flow. Starts one wave.
+    void StartBattle();
+    // A wave is clean and another remains: back to preparation; obj is the next wave's number.
+    void OnWaveCompleted(int obj);
+    void OnEnemyDie(Enemy& enemy);
+    // The last wave is clean. Win and Lose do nothing once the level has ended.
+    void Win();
+    void Lose();
+    // An enemy's hit on the base: the health goes down, never below 0, and the bar shows it; at 0
+    // the level is lost.
+    void TakeDamage(int damage);
+    void AddSpeedTower(int speedReduce);
+    // The heroes on the board that can still level up, in tile order.
+    std::vector<Character*> GetCharacters() const;
+    // The tiles holding a hero and no power bonus, in tile order.
+    std::vector<TileObject*> GetTileObjects() const;
 
     // Changes the level's gold (negative to spend); the display counts to the new value.
     void AddGold(int amount);
@@ -129,12 +149,17 @@ public:
                    std::unordered_set<Coordinate> visited) const;
 
 protected:
+    void Start() override;
     void Update() override;
 
 private:
     void Drop(ISelectableObject& piece);
     void TellPlacement(bool placed);
     void AnnounceLevel();
+    // After the win's delay: the stored level goes up, the popup shows, the rewards are saved.
+    void GrantWin();
+    // The camera's bounds about the board's centre, shifted in y, of the board's size scaled.
+    Bounds BoardFraming(float centreShiftY, float scale) const;
     void CreateTiles();
     void CreateTowers();
     void PlaceBoardDecor();
@@ -142,6 +167,9 @@ private:
 
     int currentLevel_ = 0;
     int gold_ = 0;
+    engine::Event<Enemy&>::Connection enemyDieConnection_;
+    engine::Event<int>::Connection waveCompletedConnection_;
+    engine::Event<>::Connection allWavesCompletedConnection_;
     inline static ELevelState levelState_ = ELevelState::Prepare;
     inline static const int levelStateResetId_ =
         engine::statics::RegisterReset([] { levelState_ = ELevelState::Prepare; });

@@ -7,7 +7,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Widgets.h"
 
@@ -24,12 +23,17 @@ const engine::Color kExpBack = engine::Color::Rgb(0x0F1526);
 const engine::Color kExpFill = engine::Color::Rgb(0x8CE66B);
 const engine::Color kTrash = engine::Color::Rgb(0xE85D5D);
 const engine::Color kTrashEdge = engine::Color::Rgb(0xA83A3A);
+const engine::Color kFight = engine::Color::Rgb(0xE8513A);
+const engine::Color kVictory = engine::Color::Rgb(0xFFC93C);
 
 // The trash can stands at the lower right, above where the card row runs; layout units of the
 // 1080 x 1920 reference.
 constexpr glm::vec2 kTrashSize{200, 200};
 constexpr glm::vec2 kTrashPosition{-40, 480};
 constexpr glm::vec2 kPriceSize{150, 70};
+// The fight button sits at the bottom of the screen, in the middle.
+constexpr glm::vec2 kFightSize{460, 150};
+constexpr glm::vec2 kFightPosition{0, 90};
 
 engine::GameObject& MakeBox(engine::GameObject& parent, const char* name, glm::vec2 size) {
     engine::GameObject* object = parent.scene().CreateGameObject(name, &parent);
@@ -68,15 +72,26 @@ UITrashCan& BuildTrashCan(engine::GameObject& canvas) {
     });
 }
 
+engine::Button& BuildFightButton(engine::GameObject& canvas) {
+    engine::Button& button = engine::widgets::MakeButton(canvas, "FightButton", "FIGHT", kFight);
+    auto& rect = *button.gameObject().GetComponent<engine::RectTransform>();
+    rect.SetSizeDelta(kFightSize);
+    rect.SetAnchors({0.5f, 0}, {0.5f, 0});
+    rect.SetPivot({0.5f, 0});
+    rect.SetAnchoredPosition(kFightPosition);
+    return button;
+}
+
 bool SellingAllowed() { return DataManager::Level() != 1; }
 
 }  // namespace
 
 void UIIngameScreen::Initialize(UIManager* manager) {
     ScreenUI::Initialize(manager);
-    engine::Canvas& canvas = engine::widgets::MakeCanvas("IngameCanvas");
-    canvas.transform().SetParent(&transform(), false);
-    trashCan = &BuildTrashCan(canvas.gameObject());
+    // On the view object the interface manager stretches over its screens' holder.
+    trashCan = &BuildTrashCan(gameObject());
+    fightButton = &BuildFightButton(gameObject());
+    fightButton->onClick.Add([this] { StartBattle(); });
 }
 
 void UIIngameScreen::SetSellPriceText(bool status, int price) {
@@ -92,10 +107,30 @@ bool UIIngameScreen::IsMouseOnTrash(glm::vec2 mousePos) const {
 
 void UIIngameScreen::Setup(LevelController* controller) {
     levelController = controller;
-    // Until the screen switches between preparation and battle, the trash can shows from the
-    // second level on.
-    if (trashCan) trashCan->gameObject().SetActive(DataManager::Level() > 1);
+    // The screen is kept from level to level, and every level starts in preparation.
+    ShowPreparation(true);
+    winShown = false;
+    DealCards();
 }
+
+void UIIngameScreen::SetUpWave() {
+    ShowPreparation(true);
+    DealCards();
+}
+
+void UIIngameScreen::StartBattle() {
+    ShowPreparation(false);
+    levelController->StartBattle();
+}
+
+void UIIngameScreen::OnWin() { winShown = true; }
+
+void UIIngameScreen::ShowPreparation(bool shown) {
+    if (fightButton) fightButton->gameObject().SetActive(shown);
+    if (trashCan) trashCan->gameObject().SetActive(shown && SellingAllowed());
+}
+
+void UIIngameScreen::DealCards() { ++dealCount; }
 
 void UIIngameScreen::UpdateGoldText(int, int next, bool) { goldText = std::to_string(next); }
 
@@ -150,4 +185,8 @@ void UIIngameScreen::Draw(engine::DrawContext& context) {
     if (fill > 0)
         list.FilledRect(expMin, {expMin.x + (expMax.x - expMin.x) * fill, expMax.y}, kExpFill, kHudLayer);
     list.OutlinedRect(expMin, expMax, kPanelEdge, 2 * unit, kHudLayer);
+
+    if (winShown)
+        list.Text("VICTORY", {screen.x / 2, screen.y * 0.62f}, 64 * unit, kVictory, engine::TextAlign::Center,
+                  kHudLayer);
 }

@@ -1,0 +1,85 @@
+// Whole levels played headless from the start of the game: heroes placed by the pointer, a tap on
+// the fight button for each wave, and the level won or lost.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Scripts/Enemy/EnemyTracker.h"
+#include "Scripts/Level/SpawnEnemy.h"
+#include "Scripts/Level/WaveEvents.h"
+#include "Scripts/UI/Popup/UILosePopup.h"
+#include "Scripts/UI/Popup/UIWinPopup.h"
+#include "support/PlayedGame.h"
+
+using testing_support::PlayedGame;
+
+TEST(PlayedLevel, WithoutHeroesTheFirstWaveBreaksTheBaseAndTheLevelIsLost) {
+    PlayedGame game;
+    ASSERT_TRUE(game.level().isReady);
+    ASSERT_TRUE(game.FightButtonShown());
+    game.PressFight();
+    EXPECT_FALSE(game.FightButtonShown());
+    EXPECT_EQ(LevelController::levelState(), ELevelState::Battle);
+
+    ASSERT_TRUE(game.StepUntil([] { return LevelController::levelState() == ELevelState::End; }, 120));
+    EXPECT_EQ(game.level().mainHealth, 0);
+    EXPECT_EQ(game.Count("=== WAVE 1 START ==="), 1);
+    EXPECT_EQ(game.Count("=== WAVE 1 COMPLETE ==="), 0);
+    EXPECT_EQ(game.Count("=== ALL WAVES COMPLETE ==="), 0);
+    EXPECT_TRUE(game.level().spawnEnemy->enemys.empty());
+    EXPECT_EQ(EnemyTracker::totalExp, 0);  // the enemies the loss kills give nothing
+    EXPECT_EQ(game.run.t.scene().FindAll<UILosePopup>().size(), 1u);
+    EXPECT_TRUE(game.run.t.scene().FindAll<UIWinPopup>().empty());
+    EXPECT_EQ(DataManager::Level(), 1);
+
+    // The lose popup goes on by itself: the same level again, from its first wave.
+    ASSERT_TRUE(game.StepUntil([&] { return LevelController::levelState() == ELevelState::Prepare; }, 10));
+    game.Frames(200);
+    EXPECT_EQ(game.level().mainHealth, LevelController::kStartHealth);
+    EXPECT_EQ(game.level().spawnEnemy->waveIndex, 0);
+    EXPECT_TRUE(game.FightButtonShown());
+    EXPECT_EQ(DataManager::Level(), 1);
+}
+
+TEST(PlayedLevel, ThreeHeroesOnTheTowersLineWinTheFirstLevel) {
+    PlayedGame game;
+    std::vector<std::string> events;
+    auto start = WaveEvents::OnWaveStart.Connect([&](int wave) { events.push_back("start " + std::to_string(wave)); });
+    auto completed =
+        WaveEvents::OnWaveCompleted.Connect([&](int wave) { events.push_back("completed " + std::to_string(wave)); });
+    auto all = WaveEvents::OnAllWavesCompleted.Connect([&] { events.push_back("all completed"); });
+
+    // Level 1's tower stands on (0, 2) and fires to the right.
+    for (auto [id, cell] : {std::pair(1, Coordinate(1, 2)), std::pair(2, Coordinate(2, 2)), std::pair(1, Coordinate(3, 2))}) {
+        game.BringHero(id, cell);
+        ASSERT_NE(game.HeroOn(cell), nullptr) << id;
+        EXPECT_EQ(game.HeroOn(cell)->characterObject->ID, id);
+    }
+    EXPECT_EQ(game.level().gold(), 30);
+
+    const int goldBeforeWave[] = {30, 50, 75};  // each wave's gold comes as its preparation begins
+    for (int wave = 1; wave <= 3; ++wave) {
+        SCOPED_TRACE(wave);
+        EXPECT_EQ(game.level().gold(), goldBeforeWave[wave - 1]);
+        EXPECT_EQ(game.screen().waveText, "Wave " + std::to_string(wave) + "/3");
+        ASSERT_TRUE(game.FightButtonShown());
+        game.PressFight();
+        ASSERT_EQ(LevelController::levelState(), ELevelState::Battle);
+        ASSERT_TRUE(game.StepUntil([] { return LevelController::levelState() != ELevelState::Battle; }, 180));
+    }
+    EXPECT_EQ(LevelController::levelState(), ELevelState::End);
+    EXPECT_EQ(events, (std::vector<std::string>{"start 1", "completed 2", "start 2", "completed 3", "start 3",
+                                                "all completed"}));
+    EXPECT_EQ(game.Count("=== ALL WAVES COMPLETE ==="), 1);
+    EXPECT_GT(game.level().mainHealth, 0);
+    // 15 enemies of 10 experience: one level-up at 100, and 50 toward the next.
+    EXPECT_EQ(EnemyTracker::currentLevel, 1);
+    EXPECT_EQ(EnemyTracker::totalExp, 50);
+    EXPECT_FALSE(game.run.game().isGamePaused());  // the power card was chosen and the game went on
+
+    game.run.t.StepSeconds(LevelController::kWinDelay);
+    EXPECT_EQ(DataManager::Level(), 2);
+    EXPECT_EQ(game.run.t.scene().FindAll<UIWinPopup>().size(), 1u);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The whole game played as a player would: it starts on the stored level, heroes come in through
+// placement's SelectPlacementObject as the card row hands them over and are dragged onto their
+// tiles with the pointer, and each wave is started by a tap on the fight button. Device-log lines
+// are kept.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "Scripts/Character/Character.h"
+#include "Scripts/Level/TileObject.h"
+#include "Scripts/UI/Screen/UIIngameScreen.h"
+#include "engine/core/Camera.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "support/GameSceneRun.h"
+
+namespace testing_support {
+
+struct PlayedGame {
+    // Past the splash, with the level built and announced.
+    static constexpr float kStartUpSeconds = 3;
+
+    std::vector<std::string> lines;
+    GameSceneRun run;
+
+    explicit PlayedGame(int storedLevel = 1) : run(storedLevel) {
+        engine::Log::SetSink([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
+        run.t.StepSeconds(kStartUpSeconds);
+    }
+    ~PlayedGame() { engine::Log::ResetSink(); }
+
+    engine::Runtime& runtime() { return run.t.runtime; }
+    LevelController& level() { return run.level(); }
+    UIIngameScreen& screen() { return *level().ingameScreen; }
+    int Count(const std::string& text) const {
+        int count = 0;
+        for (const auto& line : lines) count += line == text;
+        return count;
+    }
+
+    void Frames(int count) { run.t.Step(count); }
+    // Steps until done() holds, at most seconds long; whether it came.
+    bool StepUntil(const std::function<bool()>& done, float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
+            if (done()) return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    void Pointer(engine::PointerEvent::Type type, glm::vec2 screen) {
+        runtime().input().Schedule(runtime().clock().frameCount + 1, engine::PointerEvent{type, 0, screen});
+        Frames(1);
+    }
+    void Tap(glm::vec2 screen) {
+        Pointer(engine::PointerEvent::Type::Down, screen);
+        Pointer(engine::PointerEvent::Type::Up, screen);
+    }
+    glm::vec2 ScreenOf(Coordinate cell) {
+        return engine::Camera::main()->WorldToScreenPoint(glm::vec3(cell.x, cell.y, 0), runtime().ScreenSize());
+    }
+    glm::vec2 FightButtonCentre() {
+        return screen().fightButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
+    }
+    bool FightButtonShown() { return screen().fightButton->gameObject().activeInHierarchy(); }
+    void PressFight() { Tap(FightButtonCentre()); }
+
+    // A level-1 hero handed to placement, as a pressed card hands it over (initialised once its
+    // drop succeeds), then carried by the pointer from the card row to the cell.
+    void BringHero(int id, Coordinate cell) {
+        const auto& definition =
+            *DataManager::Instance()->itemObjectContainer->GetItemObject<CharacterObjectSO>(id, ItemType::Character);
+        glm::vec2 card{runtime().ScreenSize().x * 0.25f, 60};
+        Pointer(engine::PointerEvent::Type::Down, card);
+        auto* hero = engine::Instantiate(*runtime().resources().Load(definition.character))->GetComponent<Character>();
+        hero->level = 1;
+        hero->characterID = id;
+        level().SelectPlacementObject(hero, [hero = engine::Handle<Character>(hero), &definition](bool placed) {
+            if (placed && hero) hero->Initialize(definition);
+        });
+        glm::vec2 to = ScreenOf(cell);
+        for (int i = 1; i <= 10; ++i) Pointer(engine::PointerEvent::Type::Move, card + (to - card) * (i / 10.0f));
+        Pointer(engine::PointerEvent::Type::Up, to);
+    }
+    Character* HeroOn(Coordinate cell) {
+        TileObject* tile = level().GetTileObject(cell);
+        return tile ? dynamic_cast<Character*>(tile->GetSelectable()) : nullptr;
+    }
+};
+
+}  // namespace testing_support
