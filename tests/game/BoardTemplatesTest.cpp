@@ -12,6 +12,7 @@
 #include "Scripts/PowerBall.h"
 #include "engine/core/Camera.h"
 #include "support/BareGameManager.h"
+#include "support/GameSceneRun.h"
 #include "support/TestRuntime.h"
 
 using testing_support::TestRuntime;
@@ -19,12 +20,7 @@ using testing_support::TestRuntime;
 namespace {
 class BoardTemplatesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { data = new GameData(LoadGameData(GRIDCHARGE_DATA_DIR)); }
-    static void TearDownTestSuite() {
-        delete data;
-        data = nullptr;
-    }
-    static GameData* data;
+    const GameData* data = &testing_support::ShippedData();
 
     TestRuntime t;
 
@@ -46,7 +42,6 @@ protected:
         return drawn;
     }
 };
-GameData* BoardTemplatesTest::data = nullptr;
 
 glm::vec2 StepOf(EDirection direction) {
     switch (direction) {

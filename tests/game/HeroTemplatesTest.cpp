@@ -12,6 +12,7 @@
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
 #include "support/BareGameManager.h"
+#include "support/GameSceneRun.h"
 #include "support/TestRuntime.h"
 
 using testing_support::TestRuntime;
@@ -19,12 +20,7 @@ using testing_support::TestRuntime;
 namespace {
 class HeroTemplatesTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { data = new GameData(LoadGameData(GRIDCHARGE_DATA_DIR)); }
-    static void TearDownTestSuite() {
-        delete data;
-        data = nullptr;
-    }
-    static GameData* data;
+    const GameData* data = &testing_support::ShippedData();
 
     TestRuntime t;
 
@@ -36,7 +32,6 @@ protected:
         RegisterHeroTemplates(t.runtime.resources(), *data);
     }
 };
-GameData* HeroTemplatesTest::data = nullptr;
 
 // Whether the hero is of the kind that its definition's ID names.
 bool IsKind(Character* hero, int id) {
