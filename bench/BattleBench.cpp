@@ -4,8 +4,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Scene/GameScene.h"
+#include "Scripts/Character/AttackingCharacter.h"
 #include "Scripts/Character/Character.h"
 #include "Scripts/Common/Data/GameData.h"
 #include "Scripts/Common/FactoryObject.h"
@@ -15,8 +19,11 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
+#include "Scripts/Projectile/Projectile.h"
 #include "Scripts/TowerPower.h"
+#include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
 namespace {
@@ -37,11 +44,14 @@ const LevelInfo& LargestBoard() {
 }
 
 // A wave in full swing: heroes on the board's free tiles (kinds in turn), enemies around it that
-// never die and a base that never falls, the towers firing.
+// never die and a base that never falls, the towers firing, and a number of shots kept in the
+// air (the heroes' own come on top).
 struct CrowdedBattle {
     engine::HeadlessBackend backend;
     engine::Runtime runtime{backend};
     LevelController* level = nullptr;
+    std::vector<AttackingCharacter*> heroes;
+    std::vector<engine::Handle<Projectile>> shots;
 
     CrowdedBattle(int enemies, int heroes) {
         BuildGameScene(runtime, ShippedData());
@@ -67,6 +77,7 @@ struct CrowdedBattle {
             auto* hero = engine::Instantiate(*runtime.resources().Load(definition->character))->GetComponent<Character>();
             hero->Initialize(*definition);
             tile->SetObject(hero);
+            heroes.push_back(dynamic_cast<AttackingCharacter*>(hero));
             ++placed;
         }
         if (placed < count) throw std::runtime_error("the board has too few free tiles");
@@ -87,15 +98,73 @@ struct CrowdedBattle {
             spawner.enemys.emplace_back(enemy);
         }
     }
+
+    // Shots that have ended are fired again, each by a hero at an enemy, both in turn.
+    void KeepShotsInTheAir(size_t count) {
+        shots.resize(count);
+        const EnemyList& enemies = level->spawnEnemy->enemys;
+        for (size_t i = 0; i < count; ++i) {
+            if (shots[i] && shots[i]->isActive) continue;
+            AttackingCharacter& hero = *heroes[i % heroes.size()];
+            auto* shot = FactoryObject::Spawn<Projectile>(FactoryObject::Projectile, *hero.projectile);
+            shot->transform().SetPosition(hero.transform().position());
+            shot->Initialize(hero.GetDamageInfo(), enemies[i % enemies.size()].Get(), &hero);
+            shots[i] = shot;
+        }
+    }
 };
 
+// The spawner's and the enemies' always-on lines would drown the figures.
+void SilenceTheDeviceLog() {
+    engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+}
+
 void BM_BattleFrame(benchmark::State& state) {
+    SilenceTheDeviceLog();
     CrowdedBattle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    size_t shots = static_cast<size_t>(state.range(2));
     // Past the first volleys, so heroes are charging and attacking.
     for (int i = 0; i < 120; ++i) battle.runtime.Frame(kStep);
-    for (auto _ : state) battle.runtime.Frame(kStep);
+    for (auto _ : state) {
+        battle.KeepShotsInTheAir(shots);
+        battle.runtime.Frame(kStep);
+    }
     state.counters["enemies"] = static_cast<double>(battle.level->spawnEnemy->enemys.size());
+    state.counters["projectiles"] = static_cast<double>(battle.runtime.scene().FindAll<Projectile>().size());
 }
-BENCHMARK(BM_BattleFrame)->Args({300, 40})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Args({300, 40, 500})->Unit(benchmark::kMicrosecond);
+
+// Level 1 from the start of the game to its win: three heroes on the tower's line, each wave
+// started as soon as the fight button is back.
+void BM_WholeLevelHeadless(benchmark::State& state) {
+    SilenceTheDeviceLog();
+    double simulated = 0;
+    for (auto _ : state) {
+        engine::HeadlessBackend backend;
+        engine::Runtime runtime(backend, 7);
+        DataManager::SetLevel(1);
+        BuildGameScene(runtime, ShippedData());
+        auto frame = [&] {
+            runtime.Frame(kStep);
+            simulated += kStep;
+        };
+        while (!LevelController::Instance()->isReady || !LevelController::Instance()->ingameScreen) frame();
+        LevelController& level = *LevelController::Instance();
+        const auto& items = ShippedData().itemObjectContainer;
+        for (auto [id, x] : {std::pair(1, 1), std::pair(2, 2), std::pair(1, 3)}) {
+            const auto* definition = items.GetItemObject<CharacterObjectSO>(id, ItemType::Character);
+            auto* hero = engine::Instantiate(*runtime.resources().Load(definition->character))->GetComponent<Character>();
+            hero->Initialize(*definition);
+            level.GetTileObject(Coordinate(x, 2))->SetObject(hero);
+        }
+        while (LevelController::levelState() != ELevelState::End) {
+            if (level.ingameScreen->fightButton->gameObject().activeSelf()) level.ingameScreen->StartBattle();
+            frame();
+        }
+        if (level.spawnEnemy->waveIndex != level.maxWave) state.SkipWithError("the level was not won");
+    }
+    state.counters["simulated_s"] = benchmark::Counter(simulated, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_WholeLevelHeadless)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -57,7 +57,9 @@ LevelController* BuildBoard(engine::Scene& scene, engine::Resources& resources) 
     GameObject* walls = Create(scene, "Walls", board);
     GameObject* tiles = Create(scene, "Tiles", board);
     HealthBar* healthBar = BuildHealthBar(*Create(scene, "HealthBar", board));
-    GameObject* enemies = Create(scene, "Enemies", board);
+    // At the scene's root: an enemy's world position is read many times a frame, and each
+    // ancestor costs a matrix.
+    GameObject* enemies = Create(scene, "Enemies");
     auto* spawner = Create(scene, "SpawnEnemy", board)->AddComponentWith<SpawnEnemy>([&](SpawnEnemy& spawnEnemy) {
         spawnEnemy.spawnEnemy = enemies;
     });
