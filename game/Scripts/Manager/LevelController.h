@@ -12,6 +12,7 @@
 
 #include "Scripts/Common/Bounds.h"
 #include "Scripts/Common/Singleton.h"
+#include "Scripts/ItemData/ItemIngameSO.h"
 #include "Scripts/Level/Coordinate.h"
 #include "Scripts/Level/ISelectableObject.h"
 #include "Scripts/Level/LevelInfo.h"
@@ -128,6 +129,8 @@ public:
 
     // Changes the level's gold (negative to spend); the display counts to the new value.
     void AddGold(int amount);
+    // The next cards to offer: the level's scripted deals first, then random ones.
+    std::vector<const ItemIngameSO*> GetItems();
 
     // Placement, run every frame while the board is ready and the level prepares: a press on a
     // tile lifts its piece, the pointer carries it, and the release drops it (placed, merged,
