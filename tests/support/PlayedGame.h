@@ -10,6 +10,7 @@
 #include <glm/vec2.hpp>
 
 #include "Scripts/Character/Character.h"
+#include "Scripts/ConnectorPart.h"
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "engine/core/Camera.h"
@@ -71,19 +72,40 @@ struct PlayedGame {
     // A level-1 hero handed to placement, as a pressed card hands it over (initialised once its
     // drop succeeds), then carried by the pointer from the card row to the cell.
     void BringHero(int id, Coordinate cell) {
-        const auto& definition =
-            *DataManager::Instance()->itemObjectContainer->GetItemObject<CharacterObjectSO>(id, ItemType::Character);
+        BringPiece(*DataManager::Instance()->itemObjectContainer->GetItemObject<CharacterObjectSO>(id, ItemType::Character),
+                   cell);
+    }
+    // The same for any card's piece, hero or connector part; whether its drop placed or merged it.
+    bool BringPiece(const ItemIngameSO& definition, Coordinate cell) {
         glm::vec2 card{runtime().ScreenSize().x * 0.25f, 60};
         Pointer(engine::PointerEvent::Type::Down, card);
-        auto* hero = engine::Instantiate(*runtime().resources().Load(definition.character))->GetComponent<Character>();
-        hero->level = 1;
-        hero->characterID = id;
-        level().SelectPlacementObject(hero, [hero = engine::Handle<Character>(hero), &definition](bool placed) {
-            if (placed && hero) hero->Initialize(definition);
+        ISelectableObject* piece = nullptr;
+        std::function<void()> initialize;
+        if (const auto* hero = dynamic_cast<const CharacterObjectSO*>(&definition)) {
+            auto* character = engine::Instantiate(*runtime().resources().Load(hero->character))->GetComponent<Character>();
+            character->level = 1;
+            character->characterID = hero->ID;
+            piece = character;
+            initialize = [character = engine::Handle<Character>(character), hero] {
+                if (character) character->Initialize(*hero);
+            };
+        } else {
+            const auto& connector = dynamic_cast<const ConnectorObjectSO&>(definition);
+            auto* part = engine::Instantiate(*runtime().resources().Load(connector.connector))->GetComponent<ConnectorPart>();
+            piece = part;
+            initialize = [part = engine::Handle<ConnectorPart>(part), &connector] {
+                if (part) part->Initialize(connector);
+            };
+        }
+        bool placed = false;
+        level().SelectPlacementObject(piece, [&placed, initialize](bool done) {
+            placed = done;
+            if (done) initialize();
         });
         glm::vec2 to = ScreenOf(cell);
         for (int i = 1; i <= 10; ++i) Pointer(engine::PointerEvent::Type::Move, card + (to - card) * (i / 10.0f));
         Pointer(engine::PointerEvent::Type::Up, to);
+        return placed;
     }
     Character* HeroOn(Coordinate cell) {
         TileObject* tile = level().GetTileObject(cell);

@@ -58,6 +58,10 @@ public:
     void ResumeGame();
     void SwitchGameState(GameState newState) { currentGameState_ = newState; }
 
+    // The cards a level deals from: its own pool, or else, built anew on each call, the heroes of
+    // the player's line-up in slot order and then every connector part of the catalogue.
+    ItemPoolInfo GetListItemToUse(int level) const;
+
     // Power cards. Taken cards stay in force for as long as the game runs; they are not saved.
     // The experience the tracker at this level needs for its next level-up.
     int GetExpToLevelUp(int level) const;

@@ -17,4 +17,7 @@ struct ItemPoolInfo {
 
 struct ItemPoolDirector {
     std::vector<ItemPoolInfo> poolInfos;
+
+    // The first pool of the level, or nullptr.
+    const ItemPoolInfo* GetPoolInfo(int level) const;
 };
