@@ -13,8 +13,8 @@ namespace style = engine::widgets::style;
 namespace {
 
 constexpr glm::vec2 kPanelSize{860, 1000};
-// The picture's look is 2 units across: 400 layout units.
-constexpr float kPicturePixelsPerUnit = 200;
+// The picture's look is 2 units across: 340 layout units, inside a pale ring.
+constexpr float kPicturePixelsPerUnit = 170;
 
 void BuildLosePopup(GameObject& root, const engine::SkeletonDataPtr& skeleton) {
     root.AddComponent<engine::RectTransform>()->StretchToParent();

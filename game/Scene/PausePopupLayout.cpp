@@ -39,6 +39,10 @@ engine::Button& BuildOption(GameObject& panel, const Option& option, float x) {
     object.AddComponent<ButtonScaler>();
 
     engine::Image& off = MakeShape(object, "Off", {0, 0}, glm::vec2(kOptionSize), kOffFace, kOptionSize / 2);
+    off.gameObject().AddComponentWith<engine::Shadow>([](engine::Shadow& lip) {
+        lip.effectColor = style::LipOf(kOffFace);
+        lip.effectDistance = {0, -style::kLip};
+    });
     engine::Image& tag = MakeShape(off.gameObject(), "Tag", {0, -kOptionSize / 2 + 8}, {110, 52}, palette::Danger, 26);
     MakeTitle(tag.gameObject(), "Text", "OFF", {0, 0}, 34, engine::colors::White);
     MakeTitle(object, "Glyph", option.glyph, {0, 6}, 96, engine::colors::White);
