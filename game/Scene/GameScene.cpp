@@ -6,11 +6,14 @@
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
 #include "Scene/InterfaceScene.h"
+#include "Scene/LosePopupLayout.h"
 #include "Scene/Palette.h"
+#include "Scene/PausePopupLayout.h"
 #include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
 #include "Scene/TowerTemplate.h"
+#include "Scene/WinPopupLayout.h"
 #include "Scripts/Common/AudioManager.h"
 #include "Scripts/Common/DebugSystem/DebugSystem.h"
 #include "Scripts/HealthBar.h"
@@ -90,6 +93,9 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterTowerTemplate(resources, data);
     RegisterEnemyTemplates(resources, data);
     CreateEnemyPool(runtime.pools(), resources, data);
+    RegisterWinPopupTemplate(resources);
+    RegisterLosePopupTemplate(resources, data.skeletons.Find("LosePopup"));
+    RegisterPausePopupTemplate(resources);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {

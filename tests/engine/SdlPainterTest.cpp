@@ -118,6 +118,17 @@ TEST(SdlPainter, FilledCircleLineAndPolygon) {
     EXPECT_EQ(PixelAt(surface.get(), 65, 70), kBackgroundPixel);  // the triangle's other side
 }
 
+TEST(SdlPainter, AFanWithLegsAlongTheAxesIsNotTakenForRectangles) {
+    // A diamond's fan from its centre: every triangle has a right angle at the centre.
+    Color red{1, 0, 0, 1};
+    DrawList list;
+    list.Polygon({{{50, 40}, red}, {{50, 70}, red}, {{26, 40}, red}, {{50, 10}, red}, {{74, 40}, red}, {{50, 70}, red}});
+    SurfacePtr surface = Render(list);
+    ExpectPixels(surface.get(), {{50, 62, kRed}, {30, 40, kRed}, {70, 40, kRed}, {50, 18, kRed},
+                                 {70, 65, kBackgroundPixel}, {30, 65, kBackgroundPixel}, {30, 15, kBackgroundPixel},
+                                 {70, 15, kBackgroundPixel}});
+}
+
 TEST(SdlPainter, PolygonTrianglesByIndex) {
     DrawList list;
     DrawItem& square = list.Polygon({{{10, 10}, {1, 0, 0, 1}}, {{10, 40}, {1, 0, 0, 1}}, {{40, 40}, {1, 0, 0, 1}},

@@ -122,7 +122,9 @@ TEST(BattleFlow, TheWinComesOneAndAHalfSecondsLaterRaisingTheStoredLevelAndSavin
     UIWinPopup* popup = ShownPopup<UIWinPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->levelText->text(), "Level 1");
-    EXPECT_EQ(popup->newItem->text(), "New hero: " + hero->itemName);
+    EXPECT_TRUE(popup->newItem->activeSelf());
+    ASSERT_NE(popup->skeletonGraphic->skeletonData, nullptr);
+    EXPECT_EQ(popup->skeletonGraphic->skeletonData->name, "Character4");
     EXPECT_EQ(DataManager::Instance()->GetItemData(4, ItemType::Character).quantity, 1);
 
     // Saved: a fresh load of the record finds the hero.
@@ -140,7 +142,7 @@ TEST(BattleFlow, AWinWithoutARewardEntrySavesNothingAndNamesNoHero) {
     ClearWave(scene);
     scene.run.t.StepSeconds(LevelController::kWinDelay);
     ASSERT_NE(ShownPopup<UIWinPopup>(), nullptr);
-    EXPECT_FALSE(ShownPopup<UIWinPopup>()->newItem->gameObject().activeSelf());
+    EXPECT_FALSE(ShownPopup<UIWinPopup>()->newItem->activeSelf());
     EXPECT_EQ(std::filesystem::last_write_time(scene.run.folder.File("user_data.gz")), saved);
 }
 

@@ -34,7 +34,10 @@ TEST(PlayedLevel, WithoutHeroesTheFirstWaveBreaksTheBaseAndTheLevelIsLost) {
     EXPECT_TRUE(game.run.t.scene().FindAll<UIWinPopup>().empty());
     EXPECT_EQ(DataManager::Level(), 1);
 
-    // The lose popup goes on by itself: the same level again, from its first wave.
+    // The lose popup's button plays the same level again, from its first wave.
+    game.Frames(30);  // the popup has opened
+    UILosePopup* popup = game.run.t.scene().FindAll<UILosePopup>().front();
+    game.Tap(popup->continueButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center());
     ASSERT_TRUE(game.StepUntil([&] { return LevelController::levelState() == ELevelState::Prepare; }, 10));
     game.Frames(200);
     EXPECT_EQ(game.level().mainHealth, LevelController::kStartHealth);

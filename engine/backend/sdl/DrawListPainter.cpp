@@ -87,6 +87,8 @@ void DrawListPainter::PaintMesh(const Mesh& mesh, SDL_Texture* texture) {
 
 // Triangles by index when the item lists them (a list with a bad index draws nothing), a fan
 // otherwise; textured when the item names a known image, else in the vertex colours alone.
+// The fan's triangles do not start at its centre: SDL takes two triangles that do, one after the
+// other, for a rectangle when their legs lie along the axes, and fills a diamond as two squares.
 void DrawListPainter::PaintPolygon(const DrawItem& item) {
     Mesh mesh;
     for (const DrawVertex& v : item.vertices) {
@@ -95,7 +97,7 @@ void DrawListPainter::PaintPolygon(const DrawItem& item) {
     }
     int count = static_cast<int>(mesh.vertices.size());
     if (item.indices.empty()) {
-        for (int i = 1; i + 1 < count; ++i) mesh.indices.insert(mesh.indices.end(), {0, i, i + 1});
+        for (int i = 1; i + 1 < count; ++i) mesh.indices.insert(mesh.indices.end(), {i, i + 1, 0});
     } else {
         if (item.indices.size() % 3 != 0) return;
         if (std::any_of(item.indices.begin(), item.indices.end(), [&](int i) { return i < 0 || i >= count; }))
