@@ -7,6 +7,7 @@
 #include "Scene/HealthBarTemplate.h"
 #include "Scene/InterfaceScene.h"
 #include "Scene/Palette.h"
+#include "Scene/PowerCardPopupLayout.h"
 #include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -89,6 +90,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterHeroTemplates(resources, data);
     RegisterTowerTemplate(resources, data);
     RegisterEnemyTemplates(resources, data);
+    RegisterPowerCardPopupTemplate(resources);
     CreateEnemyPool(runtime.pools(), resources, data);
 
     engine::Scene& scene = runtime.scene();

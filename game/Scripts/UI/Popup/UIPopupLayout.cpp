@@ -17,12 +17,16 @@ engine::RectTransform& RectOf(engine::Component& component) {
 }
 }  // namespace
 
+Frame BuildFrame(engine::GameObject& root, glm::vec2 panelSize) {
+    engine::GameObject* object = root.scene().CreateGameObject("Backdrop", &root);
+    object->AddComponent<engine::RectTransform>()->StretchToParent();
+    engine::Image& backdrop = *object->AddComponent<engine::Image>();
+    backdrop.SetColor(kBackdrop);
+    return {backdrop, engine::widgets::MakePanel(root, "Panel", panelSize)};
+}
+
 engine::GameObject& BuildPanel(engine::Component& popup, glm::vec2 panelSize) {
-    engine::GameObject& root = popup.gameObject();
-    engine::GameObject* backdrop = root.scene().CreateGameObject("Backdrop", &root);
-    backdrop->AddComponent<engine::RectTransform>()->StretchToParent();
-    backdrop->AddComponent<engine::Image>()->SetColor(kBackdrop);
-    return engine::widgets::MakePanel(root, "Panel", panelSize).gameObject();
+    return BuildFrame(popup.gameObject(), panelSize).panel.gameObject();
 }
 
 engine::Text& AddRow(engine::GameObject& panel, const char* name, float y, float fontSize, engine::Color color) {
