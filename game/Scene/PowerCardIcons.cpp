@@ -1,8 +1,6 @@
 #include "Scene/PowerCardIcons.h"
 
 #include <algorithm>
-#include <functional>
-#include <string>
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -223,8 +223,9 @@ TEST_F(PowerCards, TheChoiceOffersAtMostThreeShuffledCards) {
     auto& random = ScriptedRandom::Install(engine::Runtime::Current().random(), {3, 1, 3, 3});
     game().ShowPowerCardPopup();
     ASSERT_NE(ShownPowerCardPopup(), nullptr);
-    EXPECT_EQ(CardTypesOf(*ShownPowerCardPopup()),
-              (std::vector{PowerCardType::BounsCoin, PowerCardType::IncreaseCritDamage, PowerCardType::IncreaseCritRate}));
+    const std::vector expected{PowerCardType::BounsCoin, PowerCardType::IncreaseCritDamage,
+                               PowerCardType::IncreaseCritRate};
+    EXPECT_EQ(CardTypesOf(*ShownPowerCardPopup()), expected);
     ASSERT_EQ(random.made.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(random.made[i].minInclusive, i);
 }

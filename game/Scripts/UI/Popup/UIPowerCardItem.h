@@ -9,11 +9,11 @@
 #include "Scripts/ItemData/PowerCardType.h"
 #include "Scripts/UI/Popup/UIStar.h"
 #include "engine/core/Component.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Life.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 class UIPowerCardPopup;

@@ -18,10 +18,10 @@ void UIPowerCardPopup::Initialize() {
     for (int i = 0; i < count; ++i) std::swap(cards[i], cards[random.Range(i, count)]);
 
     int shown = std::min(count, kMaxCards);
+    float middle = static_cast<float>(shown - 1) / 2;
     engine::Handle<UIPowerCardPopup> self(this);
     for (int i = 0; i < shown; ++i) {
         engine::GameObject* object = engine::Instantiate(*cardTemplate, &contentTransform->gameObject());
-        float middle = static_cast<float>(shown - 1) / 2;
         object->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, (middle - i) * cardSpacing});
         object->GetComponent<UIPowerCardItem>()->Initialize(this, cards[i], [self] {
             if (self) self->Hide();

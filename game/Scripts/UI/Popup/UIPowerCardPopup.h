@@ -20,8 +20,9 @@ public:
 
     // Set by the template.
     const engine::Template* cardTemplate = nullptr;  // each card shown is made from it
-    engine::Handle<engine::RectTransform> contentTransform;  // the cards' parent; they stack down from its centre line
-    float cardSpacing = 300;  // layout units from one card's centre to the next
+    // The cards' parent: they stack top to bottom, cardSpacing apart, centred on it.
+    engine::Handle<engine::RectTransform> contentTransform;
+    float cardSpacing = 300;  // layout units
     engine::Handle<engine::EventTrigger> eventTrigger;  // the hold-to-peek press area; may be absent
     engine::Handle<engine::CanvasGroup> canvasGroup;
     float holdDuration = 0.5f;  // seconds of the fade-out while held
