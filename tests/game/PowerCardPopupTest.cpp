@@ -198,10 +198,12 @@ TEST_P(HoldToPeek, HoldingThePressAreaFadesThePopupOutAndLettingGoFadesItBack) {
     EXPECT_FALSE(popup.IsClick);
 }
 
-// At 64 frames a second: 16 frames are a quarter of a second, where the smoothstep is half way.
+// At 64 frames a second: 16 frames are a quarter of a second, where the smoothstep of the half
+// second fade-out is half way; after 8 frames it has gone 3t^2 - 2t^3 = 0.15625 of the way.
 INSTANTIATE_TEST_SUITE_P(
     Presses, HoldToPeek,
-    ::testing::Values(PeekCase{"HeldAQuarterSecondIsHalfFaded", 16, Let::Hold, 0, 0.5f},
+    ::testing::Values(PeekCase{"HeldAnEighthSecondEasesOut", 8, Let::Hold, 0, 0.84375f},
+                      PeekCase{"HeldAQuarterSecondIsHalfFaded", 16, Let::Hold, 0, 0.5f},
                       PeekCase{"HeldLongIsGone", 40, Let::Hold, 0, 0},
                       PeekCase{"ReleasedComesBackHalfWay", 16, Let::Release, 8, 0.75f},
                       PeekCase{"ReleasedIsBackWithinAQuarterSecond", 16, Let::Release, 16, 1},
