@@ -9,6 +9,7 @@
 #include "Scene/LosePopupLayout.h"
 #include "Scene/Palette.h"
 #include "Scene/PausePopupLayout.h"
+#include "Scene/PowerCardPopupLayout.h"
 #include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -92,6 +93,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterHeroTemplates(resources, data);
     RegisterTowerTemplate(resources, data);
     RegisterEnemyTemplates(resources, data);
+    RegisterPowerCardPopupTemplate(resources);
     CreateEnemyPool(runtime.pools(), resources, data);
     RegisterWinPopupTemplate(resources);
     RegisterLosePopupTemplate(resources, data.skeletons.Find("LosePopup"));

@@ -1,5 +1,6 @@
 // Level 1 played to a win as `gridcharge --headless --script` plays it: the pointer script of
-// tests/app/data/level1_fights.txt taps the fight button, and scripted drags carry three heroes
+// tests/app/data/level1_fights.txt taps the fight button and the first card of the power-card
+// choice that comes up during the battle, and scripted drags carry three heroes
 // from the card row onto the tower's line. Until the card row exists the heroes are put in hand
 // by the test, through placement's SelectPlacementObject, on the frame each drag begins. A picture
 // of the battle is written to the test's temporary folder for a look.

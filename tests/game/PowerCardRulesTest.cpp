@@ -7,9 +7,12 @@
 #include "Scripts/Enemy/EnemyTracker.h"
 #include "Scripts/UI/Popup/UIPowerCardPopup.h"
 #include "support/BattleScene.h"
+#include "support/PowerCardChoice.h"
 #include "support/ScriptedRandom.h"
 
 using testing_support::BattleScene;
+using testing_support::CardTypesOf;
+using testing_support::ShownPowerCardPopup;
 using testing_support::Plan;
 using testing_support::ScriptedRandom;
 using testing_support::Turn;
@@ -35,13 +38,18 @@ struct PowerCards : ::testing::Test {
         auto types = Available();
         return std::find(types.begin(), types.end(), type) != types.end();
     }
-    UIPowerCardPopup* ShownPopup() { return dynamic_cast<UIPowerCardPopup*>(UIManager::Instance()->CurrentPopup.Get()); }
-    // Long enough for the stand-in popup to choose and close.
-    void LetTheChoiceClose() { scene.StepSeconds(UIPowerCardPopup::kChoiceDelay + PopupUI::kCloseDelay + 0.05f); }
+    // Taps the popup's first card and waits until the popup has closed.
+    void ChooseFirstCard() {
+        ASSERT_NE(ShownPowerCardPopup(), nullptr);
+        engine::Handle<UIPowerCardPopup> shown(ShownPowerCardPopup());
+        testing_support::ChooseCard(scene.run.t);
+        for (int frame = 0; frame < 128 && shown; ++frame) scene.Step();
+        EXPECT_FALSE(shown) << "the popup closes once its card has been taken";
+    }
 };
 
-PowerCardInfo Card(PowerCardType type, std::vector<int> values, std::string name = "Card") {
-    return {.powerCardName = std::move(name), .powerCardType = type, .powerCardValues = std::move(values)};
+PowerCardInfo Card(PowerCardType type, std::vector<int> values) {
+    return {.powerCardType = type, .powerCardValues = std::move(values)};
 }
 
 }  // namespace
@@ -175,9 +183,11 @@ TEST_F(PowerCards, ALevelUpPausesUntilTheChoiceClosesAndThenRedrawsTheBar) {
     auto bar = EnemyTracker::UpExpBarAction.Connect([&](float fill) { fills.push_back(fill); });
     int gold = scene.level().gold();
     EnemyTracker::UpLevelAction.Raise();
-    ASSERT_NE(ShownPopup(), nullptr);
+    ASSERT_NE(ShownPowerCardPopup(), nullptr);
     EXPECT_TRUE(game().isGamePaused());
-    LetTheChoiceClose();
+    scene.StepSeconds(1);
+    EXPECT_TRUE(game().isGamePaused()) << "the popup waits for a tap";
+    ChooseFirstCard();
     EXPECT_FALSE(game().isGamePaused());
     EXPECT_EQ(scene.level().gold(), gold + 50);
     EXPECT_EQ(fills, (std::vector<float>{0}));
@@ -189,36 +199,80 @@ TEST_F(PowerCards, LevelUpsBeforeTheChoiceClosesAreOfferedOneAfterAnother) {
     int gold = scene.level().gold();
     EnemyTracker::UpLevelAction.Raise();
     EnemyTracker::UpLevelAction.Raise();
-    UIPowerCardPopup* first = ShownPopup();
+    UIPowerCardPopup* first = ShownPowerCardPopup();
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->offered.size(), 2u);
+    EXPECT_EQ(CardTypesOf(*first), (std::vector{PowerCardType::RecyclingBin, PowerCardType::BounsCoin}));
 
-    LetTheChoiceClose();
+    ChooseFirstCard();
     EXPECT_TRUE(game().HashBecyclingBin());
     EXPECT_TRUE(game().isGamePaused());  // the second choice is open
-    UIPowerCardPopup* second = ShownPopup();
+    UIPowerCardPopup* second = ShownPowerCardPopup();
     ASSERT_NE(second, nullptr);
-    ASSERT_NE(second, first);
     // Offered once the first card had been taken.
-    ASSERT_EQ(second->offered.size(), 1u);
-    EXPECT_EQ(second->offered[0].powerCardType, PowerCardType::BounsCoin);
+    EXPECT_EQ(CardTypesOf(*second), (std::vector{PowerCardType::BounsCoin}));
 
-    LetTheChoiceClose();
+    ChooseFirstCard();
     EXPECT_FALSE(game().isGamePaused());
     EXPECT_EQ(scene.level().gold(), gold + 50);
 }
 
 TEST_F(PowerCards, TheChoiceOffersAtMostThreeShuffledCards) {
-    UseCards({Card(PowerCardType::IncreaseCritRate, {1}, "A"), Card(PowerCardType::IncreaseCritDamage, {1}, "B"),
-              Card(PowerCardType::IncreaseDamage, {1}, "C"), Card(PowerCardType::BounsCoin, {1}, "D")});
+    UseCards({Card(PowerCardType::IncreaseCritRate, {1}), Card(PowerCardType::IncreaseCritDamage, {1}),
+              Card(PowerCardType::IncreaseDamage, {1}), Card(PowerCardType::BounsCoin, {1})});
     // For each place i a draw in [i, 4): swap 0 with 3, then 1 with 1, 2 with 3, 3 with 3.
     auto& random = ScriptedRandom::Install(engine::Runtime::Current().random(), {3, 1, 3, 3});
     game().ShowPowerCardPopup();
-    std::vector<std::string> names;
-    for (const PowerCardInfo& card : ShownPopup()->offered) names.push_back(card.powerCardName);
-    EXPECT_EQ(names, (std::vector<std::string>{"D", "B", "A"}));
+    ASSERT_NE(ShownPowerCardPopup(), nullptr);
+    const std::vector expected{PowerCardType::BounsCoin, PowerCardType::IncreaseCritDamage,
+                               PowerCardType::IncreaseCritRate};
+    EXPECT_EQ(CardTypesOf(*ShownPowerCardPopup()), expected);
     ASSERT_EQ(random.made.size(), 4u);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(random.made[i].minInclusive, i);
+}
+
+TEST_F(PowerCards, ALevelUpWithNoCardToOfferNeitherShowsThePopupNorPauses) {
+    struct Case {
+        const char* name;
+        std::vector<PowerCardInfo> cards;
+        std::vector<PowerCardType> taken;
+    };
+    const Case cases[] = {
+        {"an empty catalogue", {}, {}},
+        {"a levelled card at its top", {Card(PowerCardType::IncreaseDamage, {10})}, {PowerCardType::IncreaseDamage}},
+        {"the recycling bin taken", {Card(PowerCardType::RecyclingBin, {20})}, {PowerCardType::RecyclingBin}},
+        {"the board cards with no hero",
+         {Card(PowerCardType::BuffGun, {12}), Card(PowerCardType::RandomUpgradeGun, {1})},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseCards(c.cards);
+        for (PowerCardType type : c.taken) game().ApplyPowerCard(type);
+        std::vector<float> fills;
+        auto bar = EnemyTracker::UpExpBarAction.Connect([&](float fill) { fills.push_back(fill); });
+        EnemyTracker::UpLevelAction.Raise();
+        EXPECT_TRUE(scene.run.t.scene().FindAll<UIPowerCardPopup>(true).empty());
+        EXPECT_FALSE(game().isGamePaused());
+        EXPECT_EQ(fills, (std::vector<float>{0})) << "the bar shows the new level at once";
+    }
+}
+
+TEST_F(PowerCards, ALevelUpWaitingBehindTheLastCardOnOfferPassesWithoutAChoice) {
+    UseCards({Card(PowerCardType::RecyclingBin, {20})});
+    EnemyTracker::UpLevelAction.Raise();
+    EnemyTracker::UpLevelAction.Raise();
+    ChooseFirstCard();
+    EXPECT_TRUE(game().HashBecyclingBin());
+    EXPECT_TRUE(scene.run.t.scene().FindAll<UIPowerCardPopup>(true).empty());
+    EXPECT_FALSE(game().isGamePaused());
+
+    // Nothing is left waiting: a card on offer again comes with the next level-up only.
+    UseCards({Card(PowerCardType::BounsCoin, {50})});
+    scene.StepSeconds(1);
+    EXPECT_TRUE(scene.run.t.scene().FindAll<UIPowerCardPopup>(true).empty());
+    EnemyTracker::UpLevelAction.Raise();
+    EXPECT_NE(ShownPowerCardPopup(), nullptr);
+    EXPECT_TRUE(game().isGamePaused());
 }
 
 TEST_F(PowerCards, CardsTakenInOneLevelStayInForceInTheNext) {

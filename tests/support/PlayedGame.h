@@ -1,8 +1,8 @@
 #pragma once
 // The whole game played as a player would: it starts on the stored level, heroes come in through
 // placement's SelectPlacementObject as the card row hands them over and are dragged onto their
-// tiles with the pointer, and each wave is started by a tap on the fight button. Device-log lines
-// are kept.
+// tiles with the pointer, each wave is started by a tap on the fight button, and a power-card
+// choice is answered with a tap on its first card. Device-log lines are kept.
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "support/GameSceneRun.h"
+#include "support/PowerCardChoice.h"
 
 namespace testing_support {
 
@@ -43,11 +44,14 @@ struct PlayedGame {
     }
 
     void Frames(int count) { run.t.Step(count); }
-    // Steps until done() holds, at most seconds long; whether it came.
+    // Steps until done() holds, at most seconds long; whether it came. A power-card choice that
+    // opens on the way is answered.
     bool StepUntil(const std::function<bool()>& done, float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds / kFrame); ++frame) {
             if (done()) return true;
-            Frames(1);
+            UIPowerCardPopup* choice = ShownPowerCardPopup();
+            if (choice && !choice->IsClick) ChooseCard(run.t);
+            else Frames(1);
         }
         return done();
     }

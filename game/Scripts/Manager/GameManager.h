@@ -66,7 +66,8 @@ public:
     // The experience the tracker at this level needs for its next level-up.
     int GetExpToLevelUp(int level) const;
     // Pauses and offers cards. A level-up while a choice is open waits for it: the choices come
-    // one after another, and the game resumes when the last one closes.
+    // one after another, and the game resumes when the last one closes. When no card can be
+    // offered there is no choice and no pause; only the experience bar is redrawn.
     void ShowPowerCardPopup();
     // The cards that may be offered now, in catalogue order.
     std::vector<PowerCardInfo> GetAvailablePowerCards() const;
@@ -92,7 +93,8 @@ private:
     void LoadAndShowFirstView();
     // The catalogue's first entry of the card, or nullptr.
     const PowerCardInfo* FindPowerCard(PowerCardType powerCardType) const;
-    void OpenPowerCardChoice();
+    // Shows the choice and pauses; false, doing nothing, when no card can be offered.
+    bool OpenPowerCardChoice();
     void ClosePowerCardChoice();
 
     GameState currentGameState_ = GameState::Menu;

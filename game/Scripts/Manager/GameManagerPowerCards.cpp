@@ -26,10 +26,13 @@ void GameManager::ShowPowerCardPopup() {
         ++pendingPowerCardChoices_;
         return;
     }
-    OpenPowerCardChoice();
+    if (!OpenPowerCardChoice()) EnemyTracker::UpdateExpFill();
 }
 
-void GameManager::OpenPowerCardChoice() {
+bool GameManager::OpenPowerCardChoice() {
+    // A popup with no card to tap could never close, and the game would stay paused for good: such
+    // a level-up passes without a choice.
+    if (GetAvailablePowerCards().empty()) return false;
     powerCardChoiceOpen_ = true;
     engine::Handle<GameManager> self(this);
     UIPowerCardPopup* popup = UIManager::Instance()->ShowPopup<UIPowerCardPopup>([self] {
@@ -38,15 +41,17 @@ void GameManager::OpenPowerCardChoice() {
     // Offered only now, so a waiting choice sees the cards the earlier one took.
     popup->Initialize();
     PauseGame();
+    return true;
 }
 
 void GameManager::ClosePowerCardChoice() {
+    powerCardChoiceOpen_ = false;
     if (pendingPowerCardChoices_ > 0) {
         --pendingPowerCardChoices_;
-        OpenPowerCardChoice();
-        return;
+        if (OpenPowerCardChoice()) return;
+        // Nothing is left to offer to the level-ups still waiting either.
+        pendingPowerCardChoices_ = 0;
     }
-    powerCardChoiceOpen_ = false;
     ResumeGame();
     EnemyTracker::UpdateExpFill();
 }

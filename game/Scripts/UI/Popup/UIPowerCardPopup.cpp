@@ -1,62 +1,73 @@
 #include "Scripts/UI/Popup/UIPowerCardPopup.h"
 
-#include <string>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "Scripts/Manager/GameManager.h"
-#include "Scripts/UI/Popup/UIPopupLayout.h"
+#include "Scripts/UI/Popup/UIPowerCardItem.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/tween/Tweens.h"
-#include "engine/ui/RectTransform.h"
-
-namespace {
-constexpr glm::vec2 kPanelSize{860, 900};
-constexpr glm::vec2 kCardSize{700, 150};
-constexpr float kFirstCardY = 160;
-constexpr float kCardStep = 190;
-const engine::Color kTitle = engine::Color::Rgb(0xE8A33C);
-}  // namespace
-
-void UIPowerCardPopup::Awake() {
-    engine::GameObject& panel = popup_layout::BuildPanel(*this, kPanelSize);
-    popup_layout::AddRow(panel, "Title", 340, 72, kTitle).SetText("Power Card");
-    engine::GameObject* content = panel.scene().CreateGameObject("Content", &panel);
-    content->AddComponent<engine::RectTransform>()->StretchToParent();
-    contentTransform = content;
-}
+#include "engine/core/Time.h"
 
 void UIPowerCardPopup::Initialize() {
     IsClick = false;
-    GameManager* game = GameManager::Instance();
-    std::vector<PowerCardInfo> cards = game->GetAvailablePowerCards();
+    std::vector<PowerCardInfo> cards = GameManager::Instance()->GetAvailablePowerCards();
     engine::Random& random = engine::Runtime::Current().random();
     int count = static_cast<int>(cards.size());
     for (int i = 0; i < count; ++i) std::swap(cards[i], cards[random.Range(i, count)]);
-    if (count > kMaxOffered) cards.resize(kMaxOffered);
-    offered = std::move(cards);
 
-    for (size_t i = 0; i < offered.size(); ++i) {
-        const PowerCardInfo& card = offered[i];
-        std::string caption = card.powerCardName + "  +" + std::to_string(game->GetNextPowerCard(card.powerCardType));
-        engine::Button& button =
-            engine::widgets::MakeButton(*contentTransform, "Card", caption, engine::widgets::style::kSecondary);
-        button.gameObject().GetComponent<engine::RectTransform>()->SetSizeDelta(kCardSize);
-        popup_layout::PlaceAt(button, kFirstCardY - kCardStep * static_cast<float>(i));
-        int index = static_cast<int>(i);
-        button.onClick.Add([this, index] { SelectCard(index); });
-        cardButtons_.emplace_back(&button);
+    int shown = std::min(count, kMaxCards);
+    float middle = static_cast<float>(shown - 1) / 2;
+    engine::Handle<UIPowerCardPopup> self(this);
+    for (int i = 0; i < shown; ++i) {
+        engine::GameObject* object = engine::Instantiate(*cardTemplate, &contentTransform->gameObject());
+        object->GetComponent<engine::RectTransform>()->SetAnchoredPosition({0, (middle - i) * cardSpacing});
+        object->GetComponent<UIPowerCardItem>()->Initialize(this, cards[i], [self] {
+            if (self) self->Hide();
+        });
     }
-    engine::Tweens::DelayedCall(kChoiceDelay, [this] { SelectCard(0); }).SetRealTime().SetLink(this);
 }
 
-void UIPowerCardPopup::SelectCard(int index) {
-    if (IsClick || !isShowing()) return;
-    IsClick = true;
-    if (index >= 0 && index < static_cast<int>(offered.size()))
-        GameManager::Instance()->ApplyPowerCard(offered[index].powerCardType);
-    Hide();
+void UIPowerCardPopup::Start() {
+    SetupEventTrigger();
+    canvasGroup->alpha = 1;
 }
 
-engine::Button* UIPowerCardPopup::CardButton(int index) const {
-    return index >= 0 && index < static_cast<int>(cardButtons_.size()) ? cardButtons_[index].Get() : nullptr;
+void UIPowerCardPopup::SetupEventTrigger() {
+    if (!eventTrigger) return;
+    eventTrigger->Clear();
+    eventTrigger->Add(engine::EventTriggerType::PointerDown, [this](engine::PointerEventData&) { OnPointerDown(); });
+    eventTrigger->Add(engine::EventTriggerType::PointerUp, [this](engine::PointerEventData&) { OnPointerUp(); });
+    eventTrigger->Add(engine::EventTriggerType::PointerExit, [this](engine::PointerEventData&) { OnPointerUp(); });
+}
+
+void UIPowerCardPopup::OnPointerDown() {
+    isHolding = true;
+    StartFade(0, holdDuration);
+}
+
+void UIPowerCardPopup::OnPointerUp() {
+    if (!isHolding) return;
+    isHolding = false;
+    StartFade(1, fadeDuration);
+}
+
+void UIPowerCardPopup::StartFade(float targetAlpha, float duration) {
+    StopCoroutine(fade_);
+    fade_ = StartCoroutine(FadeToAlpha(targetAlpha, duration));
+}
+
+engine::Routine UIPowerCardPopup::FadeToAlpha(float targetAlpha, float duration) {
+    float start = canvasGroup->alpha;
+    float elapsed = 0;
+    while (elapsed < duration) {
+        if (!isHolding && targetAlpha < 1) co_return;
+        elapsed += engine::Time::DeltaTime();
+        float t = std::clamp(elapsed / duration, 0.0f, 1.0f);
+        float s = t * t * (3 - 2 * t);
+        canvasGroup->alpha = start + (targetAlpha - start) * s;
+        co_await engine::NextFrame{};
+    }
+    canvasGroup->alpha = targetAlpha;
 }

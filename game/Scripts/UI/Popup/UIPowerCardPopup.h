@@ -1,38 +1,55 @@
 #pragma once
-// Offers up to three power cards drawn at random from those available; a tap on one takes it and
-// closes the popup. Until the popup's template exists it also takes the first offered card by
-// itself a little after it is filled, so a run without a player goes on.
-#include <vector>
-
-#include "Scripts/ItemData/PowerCardInfo.h"
+// Offers up to three power cards drawn at random from those available; the player taps one, which
+// takes it, and the popup closes once the card's choice has been animated. Pressing and holding
+// the press area fades the whole popup out, so the board behind it shows, and letting go (or
+// sliding off the area) fades it back in.
 #include "Scripts/UI/Base/PopupUI.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Life.h"
-#include "engine/ui/Button.h"
+#include "engine/core/Resources.h"
+#include "engine/routine/Routine.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventTrigger.h"
+#include "engine/ui/RectTransform.h"
 
 class UIPowerCardPopup : public PopupUI {
 public:
-    static constexpr int kMaxOffered = 3;
-    // Real seconds from filling to taking the first card without a tap.
-    static constexpr float kChoiceDelay = 0.5f;
+    static constexpr int kMaxCards = 3;
 
-    // A card has been chosen in this showing; later choices are ignored.
+    // A card has been chosen in this showing; taps on the cards are ignored from then on.
     bool IsClick = false;
-    std::vector<PowerCardInfo> offered;
-    // The parent of the card buttons, one per offered card in order.
-    engine::Handle<engine::GameObject> contentTransform;
+
+    // Set by the template.
+    const engine::Template* cardTemplate = nullptr;  // each card shown is made from it
+    // The cards' parent: they stack top to bottom, cardSpacing apart, centred on it.
+    engine::Handle<engine::RectTransform> contentTransform;
+    float cardSpacing = 300;  // layout units
+    engine::Handle<engine::EventTrigger> eventTrigger;  // the hold-to-peek press area; may be absent
+    engine::Handle<engine::CanvasGroup> canvasGroup;
+    float holdDuration = 0.5f;  // seconds of the fade-out while held
+    float fadeDuration = 0.25f;  // seconds of the fade-in after the release
+
+    bool isHolding = false;
 
     using PopupUI::Initialize;
-    // Fills the popup with the cards to offer.
+    // Fills the popup with up to three of the available cards, shuffled. Cards of an earlier
+    // showing stay: a popup that is not kept starts empty each time.
     void Initialize();
-    // Takes the offered card at index and closes the popup.
-    void SelectCard(int index);
-    engine::Button* CardButton(int index) const;
+
+    void OnPointerDown();
+    // Nothing unless a press is held.
+    void OnPointerUp();
+    // Smoothstep to targetAlpha in frame time; a fade-out stops where it stands once the press
+    // has ended.
+    engine::Routine FadeToAlpha(float targetAlpha, float duration);
+    // Wires the press area's press, release and exit; nothing without a press area.
+    void SetupEventTrigger();
 
 protected:
-    // Lays the view out, as its template would.
-    void Awake() override;
+    void Start() override;
 
 private:
-    std::vector<engine::Handle<engine::Button>> cardButtons_;
+    void StartFade(float targetAlpha, float duration);
+
+    // Stops with the popup when it is hidden or destroyed.
+    engine::RoutineHandle fade_;
 };
