@@ -71,7 +71,11 @@ struct PlayedGame {
         return screen().fightButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
     }
     bool FightButtonShown() { return screen().fightButton->gameObject().activeInHierarchy(); }
-    void PressFight() { Tap(FightButtonCentre()); }
+    // A power-card choice still open from the wave before is answered, and closed, first.
+    void PressFight() {
+        StepUntil([] { return !UIManager::Instance()->CurrentPopup; }, 5);
+        Tap(FightButtonCentre());
+    }
 
     // A level-1 hero handed to placement, as a pressed card hands it over (initialised once its
     // drop succeeds), then carried by the pointer from the card row to the cell.
