@@ -43,22 +43,23 @@ DrawItem& DrawList::AddReusing(DrawItem fresh) {
 DrawItem& DrawList::Add(DrawItem item) { return items_.emplace_back(std::move(item)); }
 
 DrawItem& DrawList::FilledRect(glm::vec2 min, glm::vec2 max, Color color, int layer, float z) {
-    return AddReusing({.kind = PrimitiveKind::FilledRect, .layer = layer, .z = z, .color = color, .min = min, .max = max});
+    return AddReusing(
+        {.kind = PrimitiveKind::FilledRect, .layer = layer, .z = z, .color = color, .min = min, .max = max});
 }
 
 DrawItem& DrawList::OutlinedRect(glm::vec2 min, glm::vec2 max, Color color, float width, int layer, float z) {
-    return AddReusing({.kind = PrimitiveKind::OutlinedRect, .layer = layer, .z = z, .color = color, .min = min, .max = max,
-                .width = width});
+    return AddReusing({.kind = PrimitiveKind::OutlinedRect, .layer = layer, .z = z, .color = color, .min = min,
+                       .max = max, .width = width});
 }
 
 DrawItem& DrawList::Circle(glm::vec2 centre, float radius, Color color, bool filled, int layer, float z) {
-    return AddReusing({.kind = PrimitiveKind::Circle, .layer = layer, .z = z, .color = color, .min = centre, .radius = radius,
-                .filled = filled});
+    return AddReusing({.kind = PrimitiveKind::Circle, .layer = layer, .z = z, .color = color, .min = centre,
+                       .radius = radius, .filled = filled});
 }
 
 DrawItem& DrawList::Line(glm::vec2 from, glm::vec2 to, Color color, float width, int layer, float z) {
     return AddReusing({.kind = PrimitiveKind::Line, .layer = layer, .z = z, .color = color, .min = from, .max = to,
-                .width = width});
+                       .width = width});
 }
 
 DrawItem& DrawList::Polygon(std::vector<DrawVertex> vertices, int layer, float z) {

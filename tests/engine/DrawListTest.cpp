@@ -66,7 +66,8 @@ TEST(DrawList, SeveralFramesInARowEachHoldOnlyTheirOwnItems) {
         int count = frame % 2 == 0 ? 3 : 1;
         for (int i = 0; i < count; ++i) {
             DrawItem& item = list.EmptyPolygon(frame);
-            for (int v = 0; v <= frame; ++v) item.vertices.push_back({{static_cast<float>(v), static_cast<float>(i)}, colors::White});
+            for (int v = 0; v <= frame; ++v)
+                item.vertices.push_back({{static_cast<float>(v), static_cast<float>(i)}, colors::White});
             list.Text(std::to_string(frame) + "/" + std::to_string(i), {0, 0}, 10, colors::White);
         }
         ASSERT_EQ(list.Items().size(), static_cast<size_t>(2 * count)) << "frame " << frame;
