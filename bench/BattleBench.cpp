@@ -131,6 +131,7 @@ void BM_BattleFrame(benchmark::State& state) {
     }
     state.counters["enemies"] = static_cast<double>(battle.level->spawnEnemy->enemys.size());
     state.counters["projectiles"] = static_cast<double>(battle.runtime.scene().FindAll<Projectile>().size());
+    state.counters["draw_items"] = static_cast<double>(battle.backend.LastFrame().Items().size());
 }
 BENCHMARK(BM_BattleFrame)->Args({300, 40, 500})->Unit(benchmark::kMicrosecond);
 

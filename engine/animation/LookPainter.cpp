@@ -33,10 +33,8 @@ Color Shade(Color color, Color tint, float alpha) {
 }
 
 void Fan(DrawList& list, const PosedFrame& frame, const std::vector<glm::vec2>& outline, float scale, Color color) {
-    std::vector<glm::vec2> points;
-    points.reserve(outline.size());
-    for (glm::vec2 point : outline) points.push_back(frame.ToScreen(point * scale));
-    AddFan(list, frame.ToScreen({0, 0}), points, color, frame.placement.layer, frame.placement.z).order =
+    auto toScreen = [&](glm::vec2 point) { return frame.ToScreen(point * scale); };
+    AddFan(list, frame.ToScreen({0, 0}), outline, toScreen, color, frame.placement.layer, frame.placement.z).order =
         frame.placement.order;
 }
 }  // namespace

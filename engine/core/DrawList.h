@@ -4,6 +4,7 @@
 // layer, then by order within the layer, then by z from far (large z) to near (small z), then in
 // the order they were added.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -48,7 +49,15 @@ struct DrawItem {
 
 class DrawList {
 public:
-    void Clear() { items_.clear(); }
+    DrawList() = default;
+    // A copy holds the items only, not the storage kept for reuse.
+    DrawList(const DrawList& other) : items_(other.items_) {}
+    DrawList& operator=(const DrawList& other);
+    DrawList(DrawList&&) = default;
+    DrawList& operator=(DrawList&&) = default;
+
+    // The items' text and vertex storage is kept for the next frame's items.
+    void Clear();
     const std::vector<DrawItem>& Items() const { return items_; }
     // Items in drawing order.
     std::vector<const DrawItem*> Sorted() const;
@@ -59,14 +68,20 @@ public:
     DrawItem& Circle(glm::vec2 centre, float radius, Color color, bool filled, int layer = 0, float z = 0);
     DrawItem& Line(glm::vec2 from, glm::vec2 to, Color color, float width, int layer = 0, float z = 0);
     DrawItem& Polygon(std::vector<DrawVertex> vertices, int layer = 0, float z = 0);
-    DrawItem& Text(std::string text, glm::vec2 anchor, float fontSize, Color color, TextAlign align = TextAlign::Left,
-                   int layer = 0, float z = 0);
-    DrawItem& Image(std::string name, glm::vec2 min, glm::vec2 max, Color tint, int layer = 0, float z = 0);
+    // A polygon with no vertices yet, for the caller to fill in place.
+    DrawItem& EmptyPolygon(int layer = 0, float z = 0);
+    DrawItem& Text(std::string_view text, glm::vec2 anchor, float fontSize, Color color,
+                   TextAlign align = TextAlign::Left, int layer = 0, float z = 0);
+    DrawItem& Image(std::string_view name, glm::vec2 min, glm::vec2 max, Color tint, int layer = 0, float z = 0);
     // Clips every item from number `first` on (what a painter just added) to a screen rectangle.
     void ClipFrom(size_t first, glm::vec2 clipMin, glm::vec2 clipMax);
 
 private:
+    // The next item, set to `fresh` but keeping the storage of the item at its place last frame.
+    DrawItem& AddReusing(DrawItem fresh);
+
     std::vector<DrawItem> items_;
+    std::vector<DrawItem> spare_;  // last frame's items, their storage taken over one by one
 };
 
 }  // namespace engine

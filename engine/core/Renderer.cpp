@@ -1,13 +1,16 @@
 #include "engine/core/Renderer.h"
 
 #include "engine/core/Camera.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
-glm::vec2 DrawContext::WorldToScreen(glm::vec3 world) const {
-    return camera ? camera->WorldToScreenPoint(world, screenSize) : glm::vec2(world);
+DrawContext::DrawContext(DrawList& list, const Camera* camera, glm::ivec2 screenSize)
+    : list(list), camera(camera), screenSize(screenSize) {
+    if (!camera) return;
+    eye_ = glm::vec2(camera->transform().position());
+    pixelsPerUnit_ = camera->PixelsPerUnit(screenSize);
+    screenCentre_ = {screenSize.x * 0.5f, screenSize.y * 0.5f};
 }
-
-float DrawContext::Scale() const { return camera ? camera->PixelsPerUnit(screenSize) : 1.0f; }
 
 }  // namespace engine

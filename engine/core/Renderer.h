@@ -11,13 +11,26 @@ namespace engine {
 class Camera;
 
 struct DrawContext {
+    DrawContext(DrawList& list, const Camera* camera, glm::ivec2 screenSize);
+
     DrawList& list;
     const Camera* camera;  // nullptr when the scene has no camera: world units are then pixels
     glm::ivec2 screenSize;
 
-    glm::vec2 WorldToScreen(glm::vec3 world) const;
+    // The camera's own mapping, its terms worked out once for the frame (the camera stays put while
+    // the frame is drawn).
+    glm::vec2 WorldToScreen(glm::vec3 world) const {
+        if (!camera) return glm::vec2(world);
+        return {(world.x - eye_.x) * pixelsPerUnit_ + screenCentre_.x,
+                (world.y - eye_.y) * pixelsPerUnit_ + screenCentre_.y};
+    }
     // Pixels per world unit.
-    float Scale() const;
+    float Scale() const { return pixelsPerUnit_; }
+
+private:
+    glm::vec2 eye_{0};
+    float pixelsPerUnit_ = 1;
+    glm::vec2 screenCentre_{0};
 };
 
 class Renderer : public Component {

@@ -57,8 +57,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRot);
         glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1);
         auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-        localScale_ = {safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
-                       safeDiv(worldScale.z, parentScale.z)};
+        SetLocalScale({safeDiv(worldScale.x, parentScale.x), safeDiv(worldScale.y, parentScale.y),
+                       safeDiv(worldScale.z, parentScale.z)});
     }
     owner_.scene().OnHierarchyChanged(owner_);
 }
@@ -70,6 +70,27 @@ void Transform::Detach() {
         owner_.scene().RemoveRoot(this);
     }
     parent_ = nullptr;
+    MarkWorldDirty();
+}
+
+void Transform::MarkWorldDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (Transform* child : children_) child->MarkWorldDirty();
+}
+
+const Transform::WorldCache& Transform::World() const {
+    if (!worldDirty_) return world_;
+    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1), localScale_);
+    if (parent_) {
+        const WorldCache& above = parent_->World();
+        world_ = {above.matrix * local, above.rotation * localRotation_, above.scale * localScale_};
+    } else {
+        world_ = {local, localRotation_, localScale_};
+    }
+    worldDirty_ = false;
+    return world_;
 }
 
 Transform* Transform::Find(std::string_view name) const {
@@ -102,35 +123,46 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
-glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = EulerToQuat(degrees); }
+void Transform::SetLocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    MarkWorldDirty();
+}
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                      glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+void Transform::SetLocalRotation(glm::quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkWorldDirty();
+}
+
+glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(localRotation_); }
+
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) {
+    localRotation_ = EulerToQuat(degrees);
+    MarkWorldDirty();
+}
+
+void Transform::SetLocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    MarkWorldDirty();
 }
 
 glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
 
-glm::vec3 Transform::position() const {
-    return parent_ ? glm::vec3(parent_->localToWorldMatrix() * glm::vec4(localPosition_, 1)) : localPosition_;
-}
+glm::vec3 Transform::position() const { return parent_ ? glm::vec3(World().matrix[3]) : localPosition_; }
 
 void Transform::SetPosition(glm::vec3 position) {
-    localPosition_ = parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(position, 1)) : position;
+    SetLocalPosition(parent_ ? glm::vec3(parent_->worldToLocalMatrix() * glm::vec4(position, 1)) : position);
 }
 
-glm::quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+glm::quat Transform::rotation() const { return parent_ ? World().rotation : localRotation_; }
 
 void Transform::SetRotation(glm::quat rotation) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::SetEulerAngles(glm::vec3 degrees) { SetRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+glm::vec3 Transform::lossyScale() const { return parent_ ? World().scale : localScale_; }
 
 glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
     return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1));

@@ -36,13 +36,13 @@ public:
 
     // Local placement.
     glm::vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+    void SetLocalPosition(glm::vec3 position);
     glm::quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+    void SetLocalRotation(glm::quat rotation);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(glm::vec3 degrees);
     glm::vec3 localScale() const { return localScale_; }
-    void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+    void SetLocalScale(glm::vec3 scale);
 
     // World placement.
     glm::vec3 position() const;
@@ -53,7 +53,7 @@ public:
     void SetEulerAngles(glm::vec3 degrees);
     glm::vec3 lossyScale() const;
 
-    glm::mat4 localToWorldMatrix() const;
+    glm::mat4 localToWorldMatrix() const { return World().matrix; }
     glm::mat4 worldToLocalMatrix() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
@@ -68,6 +68,15 @@ public:
 
 private:
     friend class Scene;
+    // World placement, worked out again on the first read after this or an ancestor changed.
+    struct WorldCache {
+        glm::mat4 matrix{1};
+        glm::quat rotation{1, 0, 0, 0};
+        glm::vec3 scale{1};
+    };
+    const WorldCache& World() const;
+    // A dirty transform has only dirty descendants, so the walk stops at one already dirty.
+    void MarkWorldDirty();
     void Detach();
 
     GameObject& owner_;
@@ -76,6 +85,8 @@ private:
     glm::vec3 localPosition_{0};
     glm::quat localRotation_{1, 0, 0, 0};
     glm::vec3 localScale_{1};
+    mutable WorldCache world_;
+    mutable bool worldDirty_ = true;
 };
 
 }  // namespace engine

@@ -44,7 +44,7 @@ GameObject* Pool::Spawn(const Template& source, glm::vec3 position, glm::quat ro
     if (instance) {
         instance->transform().SetParent(TransformOf(parent), false);
     } else {
-        std::erase_if(out_, [](const auto& entry) { return !entry.second.object; });  // destroyed while out
+        ForgetDestroyedOut();
         instance = source.Instantiate(scene_, parent);
         instance->SetOwnLife(true);  // parked under another pooled object, it keeps its own life
     }
@@ -53,6 +53,14 @@ GameObject* Pool::Spawn(const Template& source, glm::vec3 position, glm::quat ro
     out_[instance] = {Handle<GameObject>(instance), &source};  // before OnEnable, which may return it
     instance->SetActive(true);
     return instance;
+}
+
+// Instances destroyed while out leave stale entries behind. Sweeping them only once the table has
+// doubled since the last sweep keeps it small without a pass over every instance out at each spawn.
+void Pool::ForgetDestroyedOut() {
+    if (out_.size() < sweepAt_) return;
+    std::erase_if(out_, [](const auto& entry) { return !entry.second.object; });
+    sweepAt_ = std::max<size_t>(kFirstSweep, 2 * out_.size());
 }
 
 GameObject* Pool::TakeWaiting(const Template& source) {

@@ -70,6 +70,7 @@ private:
     };
 
     GameObject* TakeWaiting(const Template& source);
+    void ForgetDestroyedOut();
     const OutInstance* FindOut(GameObject* instance) const;
     void ReportNotOut(const GameObject& instance) const;
 
@@ -77,7 +78,9 @@ private:
     Scene& scene_;
     Handle<GameObject> root_;
     std::vector<const Template*> templates_;
+    static constexpr size_t kFirstSweep = 64;
     std::unordered_map<const GameObject*, OutInstance> out_;
+    size_t sweepAt_ = kFirstSweep;  // the size of out_ that calls for the next sweep
     std::map<const Template*, std::vector<Handle<GameObject>>> waiting_;
     std::vector<DelayedReturn> delayed_;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <numbers>
-#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -91,10 +90,8 @@ void ParticleEffect::Draw(DrawContext& context) {
         float angle = kTurn * static_cast<float>(i) / static_cast<float>(count) + kSpin * t;
         float reach = radius * eased * pixels * (i % 2 == 0 ? 1.0f : 0.65f);
         glm::vec2 at = centre + reach * glm::vec2(std::cos(angle), std::sin(angle));
-        std::vector<glm::vec2> points;
-        points.reserve(star.size());
-        for (glm::vec2 p : star) points.push_back(at + p * sparkle);
-        AddFan(context.list, at, points, faded, sortingLayer, z).order = sortingOrder;
+        AddFan(context.list, at, star, [&](glm::vec2 p) { return at + p * sparkle; }, faded, sortingLayer, z).order =
+            sortingOrder;
     }
 }
 

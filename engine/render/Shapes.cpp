@@ -93,12 +93,7 @@ const std::vector<glm::vec2>& RectangleOutline() {
 
 DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>& outline, Color color, int layer,
                  float z) {
-    std::vector<DrawVertex> vertices;
-    vertices.reserve(outline.size() + 2);
-    vertices.push_back({centre, color});
-    for (glm::vec2 point : outline) vertices.push_back({point, color});
-    if (!outline.empty()) vertices.push_back({outline.front(), color});
-    return list.Polygon(std::move(vertices), layer, z);
+    return AddFan(list, centre, outline, [](glm::vec2 point) { return point; }, color, layer, z);
 }
 
 }  // namespace engine

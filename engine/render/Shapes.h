@@ -21,8 +21,21 @@ const std::vector<glm::vec2>& ShapeOutline(LookShape shape);
 // The unit square, counter-clockwise from the lower left.
 const std::vector<glm::vec2>& RectangleOutline();
 
-// An outline already in screen pixels, filled as one polygon: a fan from centre through every
-// point and back to the first. centre must see the whole outline (true of every shape's own centre).
+// An outline filled as one polygon: a fan from centre (in screen pixels) through every point, each
+// taken to screen pixels by toScreen, and back to the first. centre must see the whole outline (true
+// of every shape's own centre).
+template <class ToScreen>
+DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>& outline, ToScreen&& toScreen,
+                 Color color, int layer, float z) {
+    DrawItem& item = list.EmptyPolygon(layer, z);
+    item.vertices.reserve(outline.size() + 2);
+    item.vertices.push_back({centre, color});
+    for (glm::vec2 point : outline) item.vertices.push_back({toScreen(point), color});
+    if (!outline.empty()) item.vertices.push_back(item.vertices[1]);
+    return item;
+}
+
+// The same for an outline already in screen pixels.
 DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>& outline, Color color, int layer,
                  float z);
 

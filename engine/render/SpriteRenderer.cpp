@@ -11,11 +11,12 @@
 namespace engine {
 namespace {
 
-// The part of a polygon left of x = cut (Sutherland-Hodgman against one edge).
-std::vector<glm::vec2> ClipRightOf(const std::vector<glm::vec2>& polygon, float cut) {
+// The part of a polygon, a unit outline scaled by extent, left of x = cut (Sutherland-Hodgman
+// against one edge).
+std::vector<glm::vec2> ClipRightOf(const std::vector<glm::vec2>& unit, glm::vec2 extent, float cut) {
     std::vector<glm::vec2> kept;
-    for (size_t i = 0; i < polygon.size(); ++i) {
-        glm::vec2 a = polygon[i], b = polygon[(i + 1) % polygon.size()];
+    for (size_t i = 0; i < unit.size(); ++i) {
+        glm::vec2 a = unit[i] * extent, b = unit[(i + 1) % unit.size()] * extent;
         bool aIn = a.x <= cut, bIn = b.x <= cut;
         if (aIn) kept.push_back(a);
         if (aIn != bIn) kept.push_back(a + (b - a) * ((cut - a.x) / (b.x - a.x)));
@@ -44,17 +45,19 @@ void SpriteRenderer::Draw(DrawContext& context) {
         return context.WorldToScreen(glm::vec3(toWorld * glm::vec4(point, 0, 1)));
     };
     auto draw = [&](const std::vector<glm::vec2>& unit, glm::vec2 extent, Color tinted) {
-        std::vector<glm::vec2> points;
-        points.reserve(unit.size());
-        for (glm::vec2 u : unit) points.push_back(u * extent);
+        const std::vector<glm::vec2>* outline = &unit;
+        glm::vec2 scale = extent;
         glm::vec2 centre{0};
+        std::vector<glm::vec2> clipped;
         if (fill < 1) {
-            points = ClipRightOf(points, cut);
-            if (points.size() < 3) return;
-            centre = Average(points);
+            clipped = ClipRightOf(unit, extent, cut);
+            if (clipped.size() < 3) return;
+            centre = Average(clipped);
+            outline = &clipped;
+            scale = glm::vec2(1);
         }
-        for (glm::vec2& p : points) p = toScreen(p);
-        AddFan(context.list, toScreen(centre), points, tinted, sortingLayer, z).order = sortingOrder;
+        auto place = [&](glm::vec2 point) { return toScreen(point * scale); };
+        AddFan(context.list, toScreen(centre), *outline, place, tinted, sortingLayer, z).order = sortingOrder;
     };
 
     if (!look.image.empty()) {

@@ -68,6 +68,36 @@ TEST(Runtime, DrawsEnabledRenderersSortedByLayerThenDepth) {
     EXPECT_EQ(sorted[0]->min, glm::vec2(270 + 48 - 1, 480 - 1));
 }
 
+// The draw context works the camera's terms out once a frame: a camera moved or zoomed between
+// frames must show in the next one, exactly as the camera itself maps points.
+TEST(Runtime, EachFrameDrawsThroughTheCameraAsItIsThen) {
+    TestRuntime t;
+    struct Marker : Renderer {
+        void Draw(DrawContext& context) override {
+            context.list.Circle(context.WorldToScreen(transform().position()), context.Scale(), colors::White, true);
+        }
+    };
+    EXPECT_TRUE(t.backend.LastFrame().Items().empty());  // nothing presented yet
+    GameObject* eye = t.scene().CreateGameObject("Main Camera");
+    auto* camera = eye->AddComponent<Camera>();
+    GameObject* marked = t.scene().CreateGameObject("marked");
+    marked->transform().SetPosition({1.5f, -2.25f, 0});
+    marked->AddComponent<Marker>();
+    struct Shot {
+        glm::vec3 eyeAt;
+        float size;
+    };
+    for (Shot shot : {Shot{{0, 0, -10}, 5}, Shot{{3.3f, -1.7f, -10}, 5}, Shot{{3.3f, -1.7f, -10}, 7.5f}}) {
+        eye->transform().SetPosition(shot.eyeAt);
+        camera->orthographicSize = shot.size;
+        t.Step();
+        ASSERT_EQ(t.backend.LastFrame().Items().size(), 1u);
+        const DrawItem& drawn = t.backend.LastFrame().Items()[0];
+        EXPECT_EQ(drawn.min, camera->WorldToScreenPoint(marked->transform().position(), t.backend.ScreenSize()));
+        EXPECT_EQ(drawn.radius, camera->PixelsPerUnit(t.backend.ScreenSize()));
+    }
+}
+
 TEST(Camera, ScreenAndWorldConvert) {
     TestRuntime t;
     GameObject* object = t.scene().CreateGameObject("Main Camera");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Runtime.h"
 #include "support/TestRuntime.h"
@@ -75,4 +77,121 @@ TEST(Transform, MirroredScaleFlipsRight) {
     Transform& mirrored = t.scene().CreateGameObject("m")->transform();
     mirrored.SetLocalScale({-1, 1, 1});
     ExpectNear(mirrored.TransformPoint({1, 0, 0}), {-1, 0, 0});
+}
+
+namespace {
+// World placement worked out from the local placements alone, with no cache in the way.
+glm::mat4 UncachedWorld(const Transform& t) {
+    glm::mat4 local = glm::translate(glm::mat4(1), t.localPosition()) * glm::mat4_cast(t.localRotation()) *
+                      glm::scale(glm::mat4(1), t.localScale());
+    return t.parent() ? UncachedWorld(*t.parent()) * local : local;
+}
+
+glm::vec3 UncachedScale(const Transform& t) {
+    return t.parent() ? UncachedScale(*t.parent()) * t.localScale() : t.localScale();
+}
+
+glm::quat UncachedRotation(const Transform& t) {
+    return t.parent() ? UncachedRotation(*t.parent()) * t.localRotation() : t.localRotation();
+}
+
+// Reads every world quantity, so each one is cached before the change under test.
+void ReadWorld(const Transform& t) {
+    (void)t.position();
+    (void)t.rotation();
+    (void)t.lossyScale();
+    (void)t.localToWorldMatrix();
+}
+
+void ExpectMatchesLocals(const Transform& t) {
+    glm::mat4 world = UncachedWorld(t);
+    ExpectNear(t.position(), glm::vec3(world[3]));
+    ExpectNear(t.lossyScale(), UncachedScale(t));
+    ExpectNear(t.right(), UncachedRotation(t) * glm::vec3(1, 0, 0));
+    ExpectNear(t.TransformPoint({1, 2, 3}), glm::vec3(world * glm::vec4(1, 2, 3, 1)));
+    ExpectNear(t.InverseTransformPoint({1, 2, 3}), glm::vec3(glm::inverse(world) * glm::vec4(1, 2, 3, 1)));
+}
+}  // namespace
+
+// A grandparent, a parent and a child in a line, and another root to move things under; the
+// child's world placement is read, something changes, and it must be read afresh.
+TEST(Transform, WorldPlacementFollowsEveryChangeAfterARead) {
+    struct Chain {
+        Transform& grand;
+        Transform& parent;
+        Transform& child;
+        Transform& other;
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Chain&);
+    };
+    const Case cases[] = {
+        {"grandparent moved", [](Chain& c) { c.grand.SetPosition({-3, 4, 1}); }},
+        {"parent moved locally", [](Chain& c) { c.parent.SetLocalPosition({0, 2, 0}); }},
+        {"parent turned", [](Chain& c) { c.parent.SetEulerAngles({0, 0, 45}); }},
+        {"parent turned locally", [](Chain& c) { c.parent.SetLocalRotation(Transform::EulerToQuat({0, 0, 30})); }},
+        {"grandparent scaled", [](Chain& c) { c.grand.SetLocalScale({3, 0.5f, 1}); }},
+        {"grandparent mirrored", [](Chain& c) { c.grand.SetLocalScale({-1, 1, 1}); }},
+        {"child moved in world", [](Chain& c) { c.child.SetPosition({7, 7, 7}); }},
+        {"child turned locally", [](Chain& c) { c.child.SetLocalEulerAngles({0, 0, 90}); }},
+        {"parent reparented, world kept", [](Chain& c) { c.parent.SetParent(&c.other, true); }},
+        {"parent reparented, local kept", [](Chain& c) { c.parent.SetParent(&c.other, false); }},
+        {"child made a root", [](Chain& c) { c.child.SetParent(nullptr, false); }},
+        {"parent moved under the child's new parent",
+         [](Chain& c) {
+             c.child.SetParent(&c.other, false);
+             c.other.SetPosition({0, -9, 0});
+         }},
+        // The parent is read between two moves of the grandparent; the child, still stale from the
+        // first, must see the second as well.
+        {"grandparent moved twice, parent read between",
+         [](Chain& c) {
+             c.grand.SetPosition({1, 1, 0});
+             ReadWorld(c.parent);
+             c.grand.SetPosition({2, -2, 0});
+         }},
+        {"sibling order changed", [](Chain& c) { c.parent.SetAsFirstSibling(); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        TestRuntime t;
+        Chain c{t.scene().CreateGameObject("g")->transform(), t.scene().CreateGameObject("p")->transform(),
+                t.scene().CreateGameObject("c")->transform(), t.scene().CreateGameObject("o")->transform()};
+        c.grand.SetPosition({10, 0, 0});
+        c.grand.SetEulerAngles({0, 0, 90});
+        c.grand.SetLocalScale({2, 2, 1});
+        c.parent.SetParent(&c.grand, false);
+        c.parent.SetLocalPosition({1, 0, 0});
+        c.child.SetParent(&c.parent, false);
+        c.child.SetLocalPosition({1, 0, 0});
+        c.other.SetPosition({0, 5, 0});
+        c.other.SetLocalScale({1, 4, 1});
+        t.scene().CreateGameObject("sibling", &c.grand.gameObject());
+        ReadWorld(c.child);
+        ReadWorld(c.other);
+        test.change(c);
+        for (const Transform* each : {&c.grand, &c.parent, &c.child, &c.other}) ExpectMatchesLocals(*each);
+    }
+}
+
+TEST(Transform, ReparentingKeepsTheWorldPlacementReadBefore) {
+    TestRuntime t;
+    Transform& from = t.scene().CreateGameObject("from")->transform();
+    Transform& to = t.scene().CreateGameObject("to")->transform();
+    Transform& moved = t.scene().CreateGameObject("moved", &from.gameObject())->transform();
+    Transform& below = t.scene().CreateGameObject("below", &moved.gameObject())->transform();
+    from.SetPosition({4, 0, 0});
+    from.SetLocalScale({2, 2, 2});
+    to.SetPosition({0, 3, 0});
+    to.SetLocalScale({0.5f, 0.5f, 0.5f});
+    moved.SetLocalPosition({1, 0, 0});
+    below.SetLocalPosition({1, 0, 0});
+    ExpectNear(below.position(), {8, 0, 0});
+    moved.SetParent(&to, true);
+    ExpectNear(moved.position(), {6, 0, 0});
+    ExpectNear(below.position(), {8, 0, 0});
+    ExpectNear(below.lossyScale(), {2, 2, 2});
+    to.SetPosition({0, 4, 0});
+    ExpectNear(below.position(), {8, 1, 0});
 }

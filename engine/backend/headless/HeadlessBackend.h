@@ -2,6 +2,8 @@
 // No window: a fixed screen size, input only from what tests or scripts schedule, and the last
 // presented draw list kept for inspection. Text is measured by the deterministic approximation
 // unless real font metrics are plugged in (a headless run that saves a screenshot does).
+// The list is not copied: LastFrame is the presenter's own list (the runtime's), which holds the
+// frame until the next one is drawn and lives as long as the runtime.
 #include "engine/core/Backend.h"
 #include "engine/core/DrawList.h"
 
@@ -15,7 +17,7 @@ public:
     void SetScreenSize(glm::ivec2 size) { screenSize_ = size; }
     bool PollInput(Input&) override { return true; }
     void Present(const DrawList& list) override {
-        lastFrame_ = list;
+        lastFrame_ = &list;
         ++presented_;
     }
 
@@ -23,12 +25,14 @@ public:
     // Not owned; nullptr goes back to the approximation.
     void SetFonts(const FontMetrics* fonts) { fonts_ = fonts; }
 
-    const DrawList& LastFrame() const { return lastFrame_; }
+    // An empty list before the first frame.
+    const DrawList& LastFrame() const { return lastFrame_ ? *lastFrame_ : nothingYet_; }
     int PresentedFrames() const { return presented_; }
 
 private:
     glm::ivec2 screenSize_;
-    DrawList lastFrame_;
+    const DrawList* lastFrame_ = nullptr;
+    DrawList nothingYet_;
     int presented_ = 0;
     const FontMetrics* fonts_ = nullptr;
 };
