@@ -5,6 +5,7 @@
 #include "Scene/DamageNumbersSetup.h"
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
+#include "Scene/IngameScreenLayout.h"
 #include "Scene/InterfaceScene.h"
 #include "Scene/Palette.h"
 #include "Scene/ProjectileTemplates.h"
@@ -90,6 +91,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterTowerTemplate(resources, data);
     RegisterEnemyTemplates(resources, data);
     CreateEnemyPool(runtime.pools(), resources, data);
+    RegisterIngameScreenTemplate(resources, data.skeletons);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {

@@ -1,0 +1,254 @@
+#include "Scene/IngameScreenLayout.h"
+
+#include <string>
+
+#include "Scene/CardLayout.h"
+#include "Scene/Palette.h"
+#include "Scene/UiParts.h"
+#include "Scripts/UI/Base/ButtonScaler.h"
+#include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UI/Screen/UICardPanel.h"
+#include "Scripts/UI/Screen/UIIngameScreen.h"
+#include "Scripts/UI/Screen/UITrashCan.h"
+#include "engine/animation/SkeletonGraphic.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Widgets.h"
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+
+namespace {
+
+const Color kPill = Color::Rgb(0x0E1422, 0.82f);
+const Color kPillRim = palette::PlateRim;
+const Color kExpTrack = Color::Rgb(0x0E1422, 0.9f);
+const Color kExpRim = palette::PlateRim;
+const Color kExpFill = Color::Rgb(0x8CE66B);
+const Color kFight = Color::Rgb(0xFF7A3D);
+const Color kRefresh = engine::widgets::style::kSecondary;
+const Color kPowerUp = Color::Rgb(0x9B6BFF);
+const Color kTrash = Color::Rgb(0xD94C5A);
+const Color kPause = Color::Rgb(0x3FA2F7);
+
+// ---- Top: one row of pills, the experience bar under it; all within 80 units of the top.
+constexpr float kTopMargin = 6;
+constexpr float kSideMargin = 16;
+constexpr float kPillHeight = 56;
+constexpr float kPillFontSize = 36;
+constexpr float kRim = 3;
+constexpr float kExpTop = 65;
+constexpr float kExpHeight = 14;
+
+// ---- Bottom: the buttons on the bottom edge, the card row and the trash can above them.
+constexpr float kButtonBottom = 30;
+constexpr float kButtonHeight = 160;
+constexpr glm::vec2 kSideButtonSize{230, kButtonHeight};
+constexpr glm::vec2 kFightSize{400, kButtonHeight};
+constexpr float kCardGap = 24;
+// The row's rectangle rises from its anchored y; the cards stand in its middle.
+constexpr glm::vec2 kCardRowSize{3 * kCardWidth + 2 * kCardGap, kCardHeight + 40};
+constexpr glm::vec2 kTrashSize{150, kCardHeight};
+constexpr float kTrashBottom = UIIngameScreen::kCardRowUpY + 20;
+
+// The victory burst, over the middle of the screen.
+constexpr float kWinBurstY = 200;
+
+RectTransform& Pin(RectTransform& rect, glm::vec2 corner, glm::vec2 position) {
+    rect.SetAnchors(corner, corner);
+    rect.SetPivot(corner);
+    rect.SetAnchoredPosition(position);
+    return rect;
+}
+
+// A dark rounded pill with a rim that takes presses, so none reaches the board through it.
+GameObject& MakePill(GameObject& parent, const char* name, glm::vec2 corner, glm::vec2 position, float width) {
+    engine::Image& rim = MakeShape(parent, name, {0, 0}, {width, kPillHeight}, kPillRim, kPillHeight / 2);
+    rim.raycastTarget = true;
+    Pin(rim.rectTransform(), corner, position);
+    MakeShape(rim.gameObject(), "Inside", {0, 0}, glm::vec2(width, kPillHeight) - 2 * kRim, kPill,
+              kPillHeight / 2 - kRim);
+    return rim.gameObject();
+}
+
+// A label inside a pill, from x (relative to its centre) to its right end.
+engine::Text& PillLabel(GameObject& pill, float width, float x, engine::TextAnchor alignment) {
+    engine::Text& label = engine::widgets::MakeLabel(pill, "Text", "", kPillFontSize, palette::Light);
+    label.rectTransform().SetSizeDelta({width / 2 - x - 16, kPillHeight});
+    label.rectTransform().SetAnchoredPosition({(x + width / 2 - 16) / 2, 0});
+    label.SetAlignment(alignment);
+    label.SetWrap(false);
+    return label;
+}
+
+struct TopBar {
+    engine::Text* gold;
+    engine::Text* wave;
+    engine::Text* enemies;
+    engine::Button* pause;
+    engine::Image* expFill;
+};
+
+engine::Button& BuildPauseButton(GameObject& root) {
+    engine::Button& button = engine::widgets::MakeButton(root, "PauseButton", "", kPause);
+    RectTransform& rect = *button.gameObject().GetComponent<RectTransform>();
+    rect.SetSizeDelta(glm::vec2(kPillHeight));
+    Pin(rect, {1, 1}, {-kSideMargin, -kTopMargin});
+    button.gameObject().GetComponent<engine::Image>()->SetCornerRadius(16);
+    for (float x : {-8.0f, 8.0f}) MakeShape(button.gameObject(), "Bar", {x, 0}, {9, 26}, palette::Light, 3);
+    button.gameObject().AddComponent<ButtonScaler>();
+    return button;
+}
+
+TopBar BuildTopBar(GameObject& root, const SkeletonCatalogue& skeletons) {
+    const float goldWidth = 230, waveWidth = 260, enemyWidth = 170;
+    GameObject& gold = MakePill(root, "Gold", {0, 1}, {kSideMargin, -kTopMargin}, goldWidth);
+    MakeCoin(gold, "Coin", {-goldWidth / 2 + 32, 0}, 42);
+    GameObject& wave = MakePill(root, "Wave", {0.5f, 1}, {0, -kTopMargin}, waveWidth);
+    GameObject& enemies =
+        MakePill(root, "Enemies", {1, 1}, {-kSideMargin - kPillHeight - 12, -kTopMargin}, enemyWidth);
+    GameObject& icon = MakeRect(enemies, "Enemy", {-enemyWidth / 2 + 34, 2}, glm::vec2(40)).gameObject();
+    icon.AddComponentWith<engine::SkeletonGraphic>([&](engine::SkeletonGraphic& graphic) {
+        graphic.skeletonData = skeletons.Find("Enemy_1");
+        graphic.pixelsPerUnit = 64;  // its look, 0.7 units, about 45 layout units across
+    });
+
+    engine::Image& track = MakeShape(root, "ExpBar", {0, 0}, {0, kExpHeight}, kExpRim, kExpHeight / 2);
+    RectTransform& trackRect = track.rectTransform();
+    trackRect.SetAnchors({0, 1}, {1, 1});
+    trackRect.SetPivot({0.5f, 1});
+    trackRect.SetSizeDelta({-2 * kSideMargin, kExpHeight});
+    trackRect.SetAnchoredPosition({0, -kExpTop});
+    engine::Image& inside = MakeShape(track.gameObject(), "Inside", {0, 0}, {0, 0}, kExpTrack, kExpHeight / 2 - 2);
+    inside.rectTransform().StretchToParent();
+    inside.rectTransform().SetSizeDelta({-4, -4});
+    engine::Image& fill = MakeShape(track.gameObject(), "Fill", {0, 0}, {0, 0}, kExpFill, kExpHeight / 2 - 2);
+    fill.rectTransform().StretchToParent();
+    fill.rectTransform().SetSizeDelta({-4, -4});
+    fill.SetType(engine::ImageType::Filled);
+    fill.SetFillMethod(engine::FillMethod::Horizontal);
+    fill.SetFillAmount(0);
+
+    return {&PillLabel(gold, goldWidth, -goldWidth / 2 + 58, engine::TextAnchor::MiddleLeft),
+            &PillLabel(wave, waveWidth, -waveWidth / 2 + 16, engine::TextAnchor::MiddleCenter),
+            &PillLabel(enemies, enemyWidth, -enemyWidth / 2 + 62, engine::TextAnchor::MiddleLeft),
+            &BuildPauseButton(root), &fill};
+}
+
+// A bottom button with its caption, and a price under it when it costs gold.
+engine::Button& BuildButton(GameObject& root, const char* name, const char* caption, Color face, glm::vec2 corner,
+                            glm::vec2 position, glm::vec2 size, int price) {
+    engine::Button& button = engine::widgets::MakeButton(root, name, caption, face);
+    RectTransform& rect = *button.gameObject().GetComponent<RectTransform>();
+    rect.SetSizeDelta(size);
+    Pin(rect, corner, position);
+    button.gameObject().AddComponent<ButtonScaler>();
+    auto* label = button.gameObject().GetComponentInChildren<engine::Text>();
+    if (price == 0) {
+        label->SetFontSize(64);
+        return button;
+    }
+    label->SetFontSize(36);
+    label->rectTransform().SetAnchoredPosition({0, 30});
+    engine::Image& pill = MakeShape(button.gameObject(), "Price", {0, -34}, {170, 52},
+                                    Color::Rgb(0x0E1422, 0.35f), 26);
+    MakeCoin(pill.gameObject(), "Coin", {-56, 0}, 36);
+    engine::Text& cost = engine::widgets::MakeLabel(pill.gameObject(), "Text", std::to_string(price), 38,
+                                                    palette::Light);
+    cost.rectTransform().SetSizeDelta({110, 52});
+    cost.rectTransform().SetAnchoredPosition({18, 0});
+    return button;
+}
+
+UITrashCan& BuildTrashCan(GameObject& root) {
+    engine::Image& can = MakeShape(root, "TrashCan", {0, 0}, kTrashSize, kTrash, 28);
+    can.raycastTarget = true;
+    RectTransform& rect = Pin(can.rectTransform(), {1, 0}, {-24, kTrashBottom});
+    can.gameObject().AddComponentWith<engine::Shadow>([](engine::Shadow& lip) {
+        lip.effectColor = engine::widgets::style::LipOf(kTrash);
+        lip.effectDistance = {0, -engine::widgets::style::kLip};
+    });
+
+    // The bin: a lid with its handle over a body with three slots.
+    GameObject& bin = can.gameObject();
+    MakeShape(bin, "Handle", {0, 84}, {34, 14}, palette::Light, 5);
+    MakeShape(bin, "Lid", {0, 70}, {96, 16}, palette::Light, 6);
+    engine::Image& body = MakeShape(bin, "Body", {0, 16}, {76, 82}, palette::Light, 10);
+    for (float x : {-20.0f, 0.0f, 20.0f}) MakeShape(body.gameObject(), "Slot", {x, 0}, {8, 56}, kTrash, 4);
+    MakeTitle(bin, "Caption", "SELL", {0, -50}, 36, palette::Light);
+
+    // Shown while a lifted piece may be sold.
+    engine::Image& holder = MakeShape(bin, "Price", {0, -92}, {128, 50}, palette::Power, 25);
+    MakeCoin(holder.gameObject(), "Coin", {-38, 0}, 34);
+    engine::Text& price = engine::widgets::MakeLabel(holder.gameObject(), "Text", "", 36, palette::Ink);
+    price.rectTransform().SetSizeDelta({80, 50});
+    price.rectTransform().SetAnchoredPosition({18, 0});
+    holder.gameObject().SetActive(false);
+
+    return *bin.AddComponentWith<UITrashCan>([&](UITrashCan& trash) {
+        trash.rectTransform = &rect;
+        trash.textHolder = &holder.gameObject();
+        trash.text = &price;
+    });
+}
+
+UICardPanel& BuildCardRow(GameObject& root, const engine::Resources& resources) {
+    RectTransform& row = MakeRect(root, "CardPanel", {0, 0}, kCardRowSize);
+    Pin(row, {0.5f, 0}, {0, UIIngameScreen::kCardRowUpY});
+    return *row.gameObject().AddComponentWith<UICardPanel>([&](UICardPanel& panel) {
+        panel.rectTransform = &row;
+        panel.cardHolder = &row;
+        panel.cardDisplayElement = resources.Load(kCardTemplate);
+        panel.cardSpacing = kCardWidth + kCardGap;
+    });
+}
+
+engine::ParticleEffect& BuildWinBurst(GameObject& root) {
+    GameObject& burst = MakeRect(root, "WinBurst", {0, kWinBurstY}, {10, 10}).gameObject();
+    return *burst.AddComponentWith<engine::ParticleEffect>([](engine::ParticleEffect& fx) {
+        fx.playOnAwake = false;
+        fx.startLifetime = 1.4f;
+        fx.color = palette::Power;
+        fx.startSize = 70;
+        fx.radius = 420;
+        fx.count = 14;
+    });
+}
+
+void BuildScreen(GameObject& root, const engine::Resources& resources, const SkeletonCatalogue& skeletons) {
+    root.AddComponent<RectTransform>()->StretchToParent();
+    TopBar top = BuildTopBar(root, skeletons);
+    UICardPanel& cards = BuildCardRow(root, resources);
+    UITrashCan& trash = BuildTrashCan(root);
+    engine::Button& refresh = BuildButton(root, "RefreshButton", "REFRESH", kRefresh, {0, 0},
+                                          {24, kButtonBottom}, kSideButtonSize, UIIngameScreen::kRefreshPrice);
+    engine::Button& fight =
+        BuildButton(root, "FightButton", "FIGHT", kFight, {0.5f, 0}, {0, kButtonBottom}, kFightSize, 0);
+    engine::Button& power = BuildButton(root, "PowerButton", "POWER UP", kPowerUp, {1, 0}, {-24, kButtonBottom},
+                                        kSideButtonSize, UIIngameScreen::kPowerUpPrice);
+    engine::ParticleEffect& win = BuildWinBurst(root);
+
+    root.AddComponentWith<UIIngameScreen>([&](UIIngameScreen& screen) {
+        screen.isCache = true;  // kept from level to level
+        screen.cardPanel = &cards;
+        screen.goldText = top.gold;
+        screen.waveText = top.wave;
+        screen.enemyCountText = top.enemies;
+        screen.fightButton = &fight;
+        screen.refreshButton = &refresh;
+        screen.powerButton = &power;
+        screen.expFillImage = top.expFill;
+        screen.pauseButton = top.pause;
+        screen.fxWin = &win;
+        screen.trashCan = &trash;
+    });
+}
+
+}  // namespace
+
+void RegisterIngameScreenTemplate(engine::Resources& resources, const SkeletonCatalogue& skeletons) {
+    RegisterCardTemplate(resources, skeletons);
+    resources.Register(std::string(UIManager::kScreenFolder) + ViewName<UIIngameScreen>(),
+                       [&resources, &skeletons](GameObject& root) { BuildScreen(root, resources, skeletons); });
+}
