@@ -21,10 +21,8 @@ using engine::RectTransform;
 
 namespace {
 
-const Color kPill = Color::Rgb(0x0E1422, 0.82f);
-const Color kPillRim = palette::PlateRim;
-const Color kExpTrack = Color::Rgb(0x0E1422, 0.9f);
-const Color kExpRim = palette::PlateRim;
+const Color kStrip = Color::Rgb(0x0E1422, 0.92f);
+const Color kExpTrack = palette::PlateRim;
 const Color kExpFill = Color::Rgb(0x8CE66B);
 const Color kFight = Color::Rgb(0xFF7A3D);
 const Color kRefresh = engine::widgets::style::kSecondary;
@@ -32,14 +30,14 @@ const Color kPowerUp = Color::Rgb(0x9B6BFF);
 const Color kTrash = Color::Rgb(0xD94C5A);
 const Color kPause = Color::Rgb(0x3FA2F7);
 
-// ---- Top: one row of pills, the experience bar under it; all within 80 units of the top.
-constexpr float kTopMargin = 6;
-constexpr float kSideMargin = 16;
-constexpr float kPillHeight = 56;
-constexpr float kPillFontSize = 36;
-constexpr float kRim = 3;
-constexpr float kExpTop = 65;
-constexpr float kExpHeight = 14;
+// ---- Top: a dark strip with the gold, the wave counter, the enemies left and pause, and the
+// experience bar along its lower edge; all within 54 units of the top, above the highest health
+// bar of any board (a 6 x 6 board between waves on a tablet leaves 55).
+constexpr float kStripHeight = 46;
+constexpr float kStripFontSize = 32;
+constexpr float kStripMargin = 14;
+constexpr float kExpHeight = 8;
+constexpr float kPauseSize = 38;
 
 // ---- Bottom: the buttons on the bottom edge, the card row and the trash can above them.
 constexpr float kButtonBottom = 30;
@@ -62,21 +60,19 @@ RectTransform& Pin(RectTransform& rect, glm::vec2 corner, glm::vec2 position) {
     return rect;
 }
 
-// A dark rounded pill with a rim that takes presses, so none reaches the board through it.
-GameObject& MakePill(GameObject& parent, const char* name, glm::vec2 corner, glm::vec2 position, float width) {
-    engine::Image& rim = MakeShape(parent, name, {0, 0}, {width, kPillHeight}, kPillRim, kPillHeight / 2);
-    rim.raycastTarget = true;
-    Pin(rim.rectTransform(), corner, position);
-    MakeShape(rim.gameObject(), "Inside", {0, 0}, glm::vec2(width, kPillHeight) - 2 * kRim, kPill,
-              kPillHeight / 2 - kRim);
-    return rim.gameObject();
+// A child of the strip pinned to one of its points (x: 0 left, 0.5 middle, 1 right), as tall as it.
+RectTransform& InStrip(GameObject& strip, const char* name, float anchorX, float x, float width) {
+    RectTransform& rect = MakeRect(strip, name, {0, 0}, {width, kStripHeight});
+    Pin(rect, {anchorX, 0.5f}, {x, 0});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({x, 0});
+    return rect;
 }
 
-// A label inside a pill, from x (relative to its centre) to its right end.
-engine::Text& PillLabel(GameObject& pill, float width, float x, engine::TextAnchor alignment) {
-    engine::Text& label = engine::widgets::MakeLabel(pill, "Text", "", kPillFontSize, palette::Light);
-    label.rectTransform().SetSizeDelta({width / 2 - x - 16, kPillHeight});
-    label.rectTransform().SetAnchoredPosition({(x + width / 2 - 16) / 2, 0});
+engine::Text& StripLabel(GameObject& parent, float x, float width, engine::TextAnchor alignment) {
+    engine::Text& label = engine::widgets::MakeLabel(parent, "Text", "", kStripFontSize, palette::Light);
+    label.rectTransform().SetSizeDelta({width, kStripHeight});
+    label.rectTransform().SetAnchoredPosition({x, 0});
     label.SetAlignment(alignment);
     label.SetWrap(false);
     return label;
@@ -90,50 +86,57 @@ struct TopBar {
     engine::Image* expFill;
 };
 
-engine::Button& BuildPauseButton(GameObject& root) {
-    engine::Button& button = engine::widgets::MakeButton(root, "PauseButton", "", kPause);
+engine::Button& BuildPauseButton(GameObject& strip) {
+    engine::Button& button = engine::widgets::MakeButton(strip, "PauseButton", "", kPause);
     RectTransform& rect = *button.gameObject().GetComponent<RectTransform>();
-    rect.SetSizeDelta(glm::vec2(kPillHeight));
-    Pin(rect, {1, 1}, {-kSideMargin, -kTopMargin});
-    button.gameObject().GetComponent<engine::Image>()->SetCornerRadius(16);
-    for (float x : {-8.0f, 8.0f}) MakeShape(button.gameObject(), "Bar", {x, 0}, {9, 26}, palette::Light, 3);
+    rect.SetSizeDelta(glm::vec2(kPauseSize));
+    Pin(rect, {1, 0.5f}, {-kStripMargin, 2});
+    button.gameObject().GetComponent<engine::Image>()->SetCornerRadius(10);
+    button.gameObject().GetComponent<engine::Shadow>()->effectDistance = {0, -4};
+    for (float x : {-6.0f, 6.0f}) MakeShape(button.gameObject(), "Bar", {x, 0}, {7, 18}, palette::Light, 2.5f);
     button.gameObject().AddComponent<ButtonScaler>();
     return button;
 }
 
+// Across the top: stretched over the width, kStripHeight tall below the top edge plus offset.
+engine::Image& AcrossTheTop(GameObject& root, const char* name, float offset, float height, Color color) {
+    engine::Image& image = MakeShape(root, name, {0, 0}, {0, height}, color, 0);
+    RectTransform& rect = image.rectTransform();
+    rect.SetAnchors({0, 1}, {1, 1});
+    rect.SetPivot({0.5f, 1});
+    rect.SetSizeDelta({0, height});
+    rect.SetAnchoredPosition({0, -offset});
+    return image;
+}
+
 TopBar BuildTopBar(GameObject& root, const SkeletonCatalogue& skeletons) {
-    const float goldWidth = 230, waveWidth = 260, enemyWidth = 170;
-    GameObject& gold = MakePill(root, "Gold", {0, 1}, {kSideMargin, -kTopMargin}, goldWidth);
-    MakeCoin(gold, "Coin", {-goldWidth / 2 + 32, 0}, 42);
-    GameObject& wave = MakePill(root, "Wave", {0.5f, 1}, {0, -kTopMargin}, waveWidth);
-    GameObject& enemies =
-        MakePill(root, "Enemies", {1, 1}, {-kSideMargin - kPillHeight - 12, -kTopMargin}, enemyWidth);
-    GameObject& icon = MakeRect(enemies, "Enemy", {-enemyWidth / 2 + 34, 2}, glm::vec2(40)).gameObject();
+    engine::Image& strip = AcrossTheTop(root, "TopBar", 0, kStripHeight, kStrip);
+    strip.raycastTarget = true;  // no press through it reaches the board
+    GameObject& bar = strip.gameObject();
+
+    GameObject& gold = InStrip(bar, "Gold", 0, kStripMargin + 100, 200).gameObject();
+    MakeCoin(gold, "Coin", {-84, 1}, 32);
+    engine::Text& goldText = StripLabel(gold, 22, 150, engine::TextAnchor::MiddleLeft);
+
+    GameObject& wave = InStrip(bar, "Wave", 0.5f, 0, 260).gameObject();
+    engine::Text& waveText = StripLabel(wave, 0, 260, engine::TextAnchor::MiddleCenter);
+
+    GameObject& enemies = InStrip(bar, "Enemies", 1, -kStripMargin - kPauseSize - 24 - 60, 120).gameObject();
+    GameObject& icon = MakeRect(enemies, "Enemy", {-42, 2}, glm::vec2(32)).gameObject();
     icon.AddComponentWith<engine::SkeletonGraphic>([&](engine::SkeletonGraphic& graphic) {
         graphic.skeletonData = skeletons.Find("Enemy_1");
-        graphic.pixelsPerUnit = 64;  // its look, 0.7 units, about 45 layout units across
+        graphic.pixelsPerUnit = 50;  // its look, 0.7 units, about 35 layout units across
     });
+    engine::Text& enemyText = StripLabel(enemies, 18, 84, engine::TextAnchor::MiddleLeft);
 
-    engine::Image& track = MakeShape(root, "ExpBar", {0, 0}, {0, kExpHeight}, kExpRim, kExpHeight / 2);
-    RectTransform& trackRect = track.rectTransform();
-    trackRect.SetAnchors({0, 1}, {1, 1});
-    trackRect.SetPivot({0.5f, 1});
-    trackRect.SetSizeDelta({-2 * kSideMargin, kExpHeight});
-    trackRect.SetAnchoredPosition({0, -kExpTop});
-    engine::Image& inside = MakeShape(track.gameObject(), "Inside", {0, 0}, {0, 0}, kExpTrack, kExpHeight / 2 - 2);
-    inside.rectTransform().StretchToParent();
-    inside.rectTransform().SetSizeDelta({-4, -4});
-    engine::Image& fill = MakeShape(track.gameObject(), "Fill", {0, 0}, {0, 0}, kExpFill, kExpHeight / 2 - 2);
+    engine::Image& track = AcrossTheTop(root, "ExpBar", kStripHeight, kExpHeight, kExpTrack);
+    engine::Image& fill = MakeShape(track.gameObject(), "Fill", {0, 0}, {0, 0}, kExpFill, 0);
     fill.rectTransform().StretchToParent();
-    fill.rectTransform().SetSizeDelta({-4, -4});
     fill.SetType(engine::ImageType::Filled);
     fill.SetFillMethod(engine::FillMethod::Horizontal);
     fill.SetFillAmount(0);
 
-    return {&PillLabel(gold, goldWidth, -goldWidth / 2 + 58, engine::TextAnchor::MiddleLeft),
-            &PillLabel(wave, waveWidth, -waveWidth / 2 + 16, engine::TextAnchor::MiddleCenter),
-            &PillLabel(enemies, enemyWidth, -enemyWidth / 2 + 62, engine::TextAnchor::MiddleLeft),
-            &BuildPauseButton(root), &fill};
+    return {&goldText, &waveText, &enemyText, &BuildPauseButton(bar), &fill};
 }
 
 // A bottom button with its caption, and a price under it when it costs gold.
