@@ -175,14 +175,14 @@ UITrashCan& BuildTrashCan(GameObject& root) {
 
     // The bin: a lid with its handle over a body with three slots.
     GameObject& bin = can.gameObject();
-    MakeShape(bin, "Handle", {0, 84}, {34, 14}, palette::Light, 5);
-    MakeShape(bin, "Lid", {0, 70}, {96, 16}, palette::Light, 6);
-    engine::Image& body = MakeShape(bin, "Body", {0, 16}, {76, 82}, palette::Light, 10);
+    MakeShape(bin, "Handle", {0, 94}, {34, 14}, palette::Light, 5);
+    MakeShape(bin, "Lid", {0, 80}, {96, 16}, palette::Light, 6);
+    engine::Image& body = MakeShape(bin, "Body", {0, 26}, {76, 82}, palette::Light, 10);
     for (float x : {-20.0f, 0.0f, 20.0f}) MakeShape(body.gameObject(), "Slot", {x, 0}, {8, 56}, kTrash, 4);
-    MakeTitle(bin, "Caption", "SELL", {0, -50}, 36, palette::Light);
+    MakeTitle(bin, "Caption", "SELL", {0, -40}, 36, palette::Light);
 
     // Shown while a lifted piece may be sold.
-    engine::Image& holder = MakeShape(bin, "Price", {0, -92}, {128, 50}, palette::Power, 25);
+    engine::Image& holder = MakeShape(bin, "Price", {0, -94}, {128, 46}, palette::Power, 23);
     MakeCoin(holder.gameObject(), "Coin", {-38, 0}, 34);
     engine::Text& price = engine::widgets::MakeLabel(holder.gameObject(), "Text", "", 36, palette::Ink);
     price.rectTransform().SetSizeDelta({80, 50});
