@@ -7,6 +7,7 @@
 #include "Scripts/Level/EDirection.h"
 #include "Scripts/UI/Screen/UICardDisplay.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Widgets.h"
 
 using engine::Color;
@@ -14,9 +15,12 @@ using engine::GameObject;
 
 namespace {
 
+const Color kFace = engine::widgets::style::kPanel;
+const Color kFaceLip = Color::Rgb(0xAFBBD3);
 const Color kSpotlightColor = Color::Rgb(0xE3EEFF);
 const Color kPricePill = Color::Rgb(0x1E2942);
 
+constexpr float kCardRadius = 28;
 // The picture stands above the price, on a spotlight.
 constexpr glm::vec2 kPictureCentre{0, 30};
 constexpr float kSpotlightSize = 170;
@@ -72,9 +76,16 @@ engine::Text& BuildPrice(GameObject& face) {
 
 void BuildCard(GameObject& root, const SkeletonCatalogue& skeletons) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta({kCardWidth, kCardHeight});
-    // The face takes the presses; with it hidden, a card whose piece is in the air takes none.
-    GameObject& face = engine::widgets::MakePanel(root, "Face", {kCardWidth, kCardHeight}).gameObject();
-    face.GetComponent<engine::RectTransform>()->StretchToParent();
+    // The face takes the presses; with it hidden, a card whose piece is in the air takes none. It
+    // stands on a lip, like the buttons below it.
+    engine::Image& card = MakeShape(root, "Face", {0, 0}, {kCardWidth, kCardHeight}, kFace, kCardRadius);
+    card.raycastTarget = true;
+    card.rectTransform().StretchToParent();
+    card.gameObject().AddComponentWith<engine::Shadow>([](engine::Shadow& lip) {
+        lip.effectColor = kFaceLip;
+        lip.effectDistance = {0, -engine::widgets::style::kLip};
+    });
+    GameObject& face = card.gameObject();
     MakeShape(face, "Spotlight", kPictureCentre, glm::vec2(kSpotlightSize), kSpotlightColor, kSpotlightSize / 2);
     engine::SkeletonGraphic* graphic = nullptr;
     GameObject& hero = BuildHeroPicture(face, graphic);

@@ -1,6 +1,6 @@
 #pragma once
-// The card of the in-game screen's card row as its template lays it out: a white rounded card
-// with the piece's picture on a soft spotlight (the hero's animated skeleton, or a connector
+// The card of the in-game screen's card row as its template lays it out: a white rounded card on
+// a lip, with the piece's picture on a soft spotlight (the hero's animated skeleton, or a connector
 // plate with a gold arm toward each open port) and the price on a dark pill with a coin.
 #include "Scripts/Common/Data/SkeletonFiles.h"
 #include "engine/core/Resources.h"

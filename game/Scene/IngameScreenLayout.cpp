@@ -40,6 +40,7 @@ constexpr float kExpHeight = 8;
 constexpr float kPauseSize = 38;
 
 // ---- Bottom: the buttons on the bottom edge, the card row and the trash can above them.
+constexpr float kSideGap = 24;  // from the screen's sides
 constexpr float kButtonBottom = 30;
 constexpr float kButtonHeight = 160;
 constexpr glm::vec2 kSideButtonSize{230, kButtonHeight};
@@ -60,11 +61,11 @@ RectTransform& Pin(RectTransform& rect, glm::vec2 corner, glm::vec2 position) {
     return rect;
 }
 
-// A child of the strip pinned to one of its points (x: 0 left, 0.5 middle, 1 right), as tall as it.
+// A group in the strip, as tall as it, centred x units from one of its points (anchorX: 0 the
+// left end, 0.5 the middle, 1 the right end).
 RectTransform& InStrip(GameObject& strip, const char* name, float anchorX, float x, float width) {
     RectTransform& rect = MakeRect(strip, name, {0, 0}, {width, kStripHeight});
-    Pin(rect, {anchorX, 0.5f}, {x, 0});
-    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchors({anchorX, 0.5f}, {anchorX, 0.5f});
     rect.SetAnchoredPosition({x, 0});
     return rect;
 }
@@ -98,7 +99,7 @@ engine::Button& BuildPauseButton(GameObject& strip) {
     return button;
 }
 
-// Across the top: stretched over the width, kStripHeight tall below the top edge plus offset.
+// Stretched over the screen's width, height tall, its top edge offset below the screen's.
 engine::Image& AcrossTheTop(GameObject& root, const char* name, float offset, float height, Color color) {
     engine::Image& image = MakeShape(root, name, {0, 0}, {0, height}, color, 0);
     RectTransform& rect = image.rectTransform();
@@ -167,7 +168,7 @@ engine::Button& BuildButton(GameObject& root, const char* name, const char* capt
 UITrashCan& BuildTrashCan(GameObject& root) {
     engine::Image& can = MakeShape(root, "TrashCan", {0, 0}, kTrashSize, kTrash, 28);
     can.raycastTarget = true;
-    RectTransform& rect = Pin(can.rectTransform(), {1, 0}, {-24, kTrashBottom});
+    RectTransform& rect = Pin(can.rectTransform(), {1, 0}, {-kSideGap, kTrashBottom});
     can.gameObject().AddComponentWith<engine::Shadow>([](engine::Shadow& lip) {
         lip.effectColor = engine::widgets::style::LipOf(kTrash);
         lip.effectDistance = {0, -engine::widgets::style::kLip};
@@ -225,10 +226,10 @@ void BuildScreen(GameObject& root, const engine::Resources& resources, const Ske
     UICardPanel& cards = BuildCardRow(root, resources);
     UITrashCan& trash = BuildTrashCan(root);
     engine::Button& refresh = BuildButton(root, "RefreshButton", "REFRESH", kRefresh, {0, 0},
-                                          {24, kButtonBottom}, kSideButtonSize, UIIngameScreen::kRefreshPrice);
+                                          {kSideGap, kButtonBottom}, kSideButtonSize, UIIngameScreen::kRefreshPrice);
     engine::Button& fight =
         BuildButton(root, "FightButton", "FIGHT", kFight, {0.5f, 0}, {0, kButtonBottom}, kFightSize, 0);
-    engine::Button& power = BuildButton(root, "PowerButton", "POWER UP", kPowerUp, {1, 0}, {-24, kButtonBottom},
+    engine::Button& power = BuildButton(root, "PowerButton", "POWER UP", kPowerUp, {1, 0}, {-kSideGap, kButtonBottom},
                                         kSideButtonSize, UIIngameScreen::kPowerUpPrice);
     engine::ParticleEffect& win = BuildWinBurst(root);
 

@@ -33,7 +33,8 @@ engine::Image& MakeShape(engine::GameObject& parent, std::string name, glm::vec2
 }
 
 engine::Image& MakeCoin(engine::GameObject& parent, std::string name, glm::vec2 position, float diameter) {
-    engine::Image& rim = MakeShape(parent, std::move(name), position, glm::vec2(diameter), palette::PowerDeep, diameter / 2);
+    engine::Image& rim =
+        MakeShape(parent, std::move(name), position, glm::vec2(diameter), palette::PowerDeep, diameter / 2);
     float face = diameter * 0.78f, shine = diameter * 0.26f;
     MakeShape(rim.gameObject(), "Face", {0, 0}, glm::vec2(face), palette::Power, face / 2);
     MakeShape(rim.gameObject(), "Shine", glm::vec2(-diameter * 0.14f, diameter * 0.14f), glm::vec2(shine),

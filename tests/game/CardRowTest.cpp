@@ -205,7 +205,8 @@ TEST(CardRow, AShorterDealHidesTheCardsBeyondItAndALongerOneAddsCardsInOrder) {
     // The dealt cards stand side by side, centred in the row.
     float left = HudScene::CentreOf(scene.Card(0)).x, right = HudScene::CentreOf(scene.Card(3)).x;
     EXPECT_NEAR((left + right) / 2, HudScene::CentreOf(scene.row()).x, 0.5f);
-    for (size_t i = 1; i < 4; ++i) EXPECT_GT(HudScene::CentreOf(scene.Card(i)).x, HudScene::CentreOf(scene.Card(i - 1)).x);
+    for (size_t i = 1; i < 4; ++i)
+        EXPECT_GT(HudScene::CentreOf(scene.Card(i)).x, HudScene::CentreOf(scene.Card(i - 1)).x);
 }
 
 TEST(CardRow, ACardPressedWhileAnotherPieceIsDraggedTakesNothingOut) {
@@ -221,7 +222,8 @@ TEST(CardRow, ACardPressedWhileAnotherPieceIsDraggedTakesNothingOut) {
     // A second finger on a card.
     glm::vec2 card = HudScene::CentreOf(*scene.Card(0).holder->GetComponent<engine::RectTransform>());
     auto& input = scene.runtime().input();
-    input.Schedule(scene.runtime().clock().frameCount + 1, engine::PointerEvent{engine::PointerEvent::Type::Down, 1, card});
+    int64_t next = scene.runtime().clock().frameCount + 1;
+    input.Schedule(next, engine::PointerEvent{engine::PointerEvent::Type::Down, 1, card});
     scene.run.t.Step();
     EXPECT_EQ(scene.level().currentObject.Get(), lifted);
     EXPECT_TRUE(scene.Card(0).holder->activeSelf());

@@ -48,6 +48,7 @@ void UICardPanel::ArrangeCards(size_t shown) {
 void UICardPanel::OnCardSelected() {
     for (const auto& card : listCard)
         if (card) card->UpdatePrice();
-    bool anyLeft = std::any_of(listCard.begin(), listCard.end(), [](const auto& card) { return card && !card->IsEmpty; });
-    if (!anyLeft && ingameScreen) ingameScreen->RefreshCard(true);
+    bool unbought =
+        std::any_of(listCard.begin(), listCard.end(), [](const auto& card) { return card && !card->IsEmpty; });
+    if (!unbought && ingameScreen) ingameScreen->RefreshCard(true);
 }
