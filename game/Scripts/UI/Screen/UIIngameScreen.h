@@ -6,6 +6,8 @@
 // Between waves the fight button and the trash can (from stored level 2 on) are shown and the card
 // row is up; during a wave they are hidden and the row is down. Every level starts prepared, also
 // on a kept screen that ended its last level in battle.
+#include <vector>
+
 #include <glm/vec2.hpp>
 
 #include "Scripts/ItemData/ItemIngameSO.h"
