@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Shapes.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
@@ -73,25 +74,35 @@ void ParticleEffect::Update() {
 }
 
 void ParticleEffect::Draw(DrawContext& context) {
+    if (gameObject().GetComponentInParent<Canvas>()) return;  // the canvas paints it
+    float pixels = context.Scale() * std::abs(transform().lossyScale().x);
+    DrawBurst(context.list, context.WorldToScreen(transform().position()), pixels, sortingLayer,
+              transform().position().z, 1);
+}
+
+// At depth 0, so the draw list keeps the canvas's hierarchy order.
+void ParticleEffect::Paint(CanvasPaint& paint, const CanvasElementState& state) {
+    size_t first = paint.list.Items().size();
+    DrawBurst(paint.list, glm::vec2(transform().position()), std::abs(transform().lossyScale().x), paint.layer, 0,
+              state.alpha);
+    if (state.clip) paint.list.ClipFrom(first, state.clip->min(), state.clip->max());
+}
+
+void ParticleEffect::DrawBurst(DrawList& list, glm::vec2 centre, float pixels, int layer, float z, float alpha) const {
     if (!hasBurst_ || startLifetime <= 0 || count <= 0) return;
     float t = age_ / startLifetime;
     float eased = 1 - (1 - t) * (1 - t);
-    Color faded = color.WithAlpha(color.a * (1 - t * t));  // bright for most of the burst
-    float z = transform().position().z;
-    float pixels = context.Scale() * std::abs(transform().lossyScale().x);
-    glm::vec2 centre = context.WorldToScreen(transform().position());
+    Color faded = color.WithAlpha(color.a * alpha * (1 - t * t));  // bright for most of the burst
 
     // A soft glow under the sparkles.
-    context.list.Circle(centre, radius * eased * pixels, faded.WithAlpha(faded.a * 0.35f), true, sortingLayer, z)
-        .order = sortingOrder;
+    list.Circle(centre, radius * eased * pixels, faded.WithAlpha(faded.a * 0.35f), true, layer, z).order = sortingOrder;
     const auto& star = ShapeOutline(LookShape::Star);
     float sparkle = startSize * (1 - 0.5f * t) * pixels;
     for (int i = 0; i < count; ++i) {
         float angle = kTurn * static_cast<float>(i) / static_cast<float>(count) + kSpin * t;
         float reach = radius * eased * pixels * (i % 2 == 0 ? 1.0f : 0.65f);
         glm::vec2 at = centre + reach * glm::vec2(std::cos(angle), std::sin(angle));
-        AddFan(context.list, at, star, [&](glm::vec2 p) { return at + p * sparkle; }, faded, sortingLayer, z).order =
-            sortingOrder;
+        AddFan(list, at, star, [&](glm::vec2 p) { return at + p * sparkle; }, faded, layer, z).order = sortingOrder;
     }
 }
 

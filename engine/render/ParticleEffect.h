@@ -4,12 +4,18 @@
 // after another while looping); Stop ends the emission and lets the burst in flight fade out;
 // Clear removes the burst in flight. An inactive object holds no burst: disabling stops and
 // clears, enabling plays when playOnAwake is set.
+// Below a canvas the effect is an interface element: the canvas draws it in hierarchy order, at
+// its transform's position in screen pixels, with startSize and radius in layout units (times the
+// lossy scale, which carries the canvas's scale) and faded by the canvas groups above it.
+#include <glm/vec2.hpp>
+
 #include "engine/core/Color.h"
 #include "engine/core/Renderer.h"
+#include "engine/ui/CanvasElement.h"
 
 namespace engine {
 
-class ParticleEffect : public Renderer {
+class ParticleEffect : public Renderer, public CanvasElement {
 public:
     float startLifetime = 1;  // seconds a burst lasts
     float startDelay = 0;     // seconds from Play to the first burst
@@ -30,6 +36,7 @@ public:
     bool isPlaying() const { return emitting_; }
 
     void Draw(DrawContext& context) override;
+    void Paint(CanvasPaint& paint, const CanvasElementState& state) override;
 
 protected:
     void OnEnable() override;
@@ -37,6 +44,8 @@ protected:
     void Update() override;
 
 private:
+    // The burst at centre (screen pixels), pixels per unit of startSize and radius.
+    void DrawBurst(DrawList& list, glm::vec2 centre, float pixels, int layer, float z, float alpha) const;
     void StartBurst();
     void EndBurst();
 

@@ -6,6 +6,7 @@
 #include "Scene/Palette.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
+#include "Scripts/Common/PieceTemplateData.h"
 #include "Scripts/ConnectorPart.h"
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/LevelDisplay.h"
@@ -211,8 +212,9 @@ void RegisterBoardTemplates(engine::Resources& resources, const GameData& data) 
     auto connector = std::make_shared<const ConnectorLook>();
     for (const ConnectorObjectSO* part : data.itemObjectContainer.GetItemObjects<ConnectorObjectSO>(ItemType::Connector)) {
         if (!part) continue;
-        resources.Register(part->connector, [connector, ports = ConnectorPorts(part->connector)](GameObject& root) {
-            BuildConnector(root, ports, *connector);
-        });
+        std::vector<EDirection> ports = ConnectorPorts(part->connector);
+        resources.Register(
+            part->connector, [connector, ports](GameObject& root) { BuildConnector(root, ports, *connector); },
+            piece_template::ConnectorData(ports));
     }
 }

@@ -5,6 +5,7 @@
 #include "Scene/DamageNumbersSetup.h"
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
+#include "Scene/IngameScreenLayout.h"
 #include "Scene/InterfaceScene.h"
 #include "Scene/LosePopupLayout.h"
 #include "Scene/Palette.h"
@@ -98,6 +99,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterWinPopupTemplate(resources);
     RegisterLosePopupTemplate(resources, data.skeletons.Find("LosePopup"));
     RegisterPausePopupTemplate(resources);
+    RegisterIngameScreenTemplate(resources, data.skeletons);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {

@@ -9,6 +9,7 @@
 #include "Scene/SortingOrders.h"
 #include "Scripts/Character/CharacterKinds.h"
 #include "Scripts/Common/AnimationHandle.h"
+#include "Scripts/Common/PieceTemplateData.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Scene.h"
 #include "engine/render/ParticleEffect.h"
@@ -109,6 +110,7 @@ void RegisterHeroTemplates(engine::Resources& resources, const GameData& data) {
             if (!resources.Contains(path)) fail("no projectile template \"" + std::string(path) + "\"");
             parts.projectile = resources.Load(path);
         }
-        resources.Register(hero->character, [parts](GameObject& root) { BuildHero(root, parts); });
+        resources.Register(
+            hero->character, [parts](GameObject& root) { BuildHero(root, parts); }, piece_template::HeroData(name));
     }
 }

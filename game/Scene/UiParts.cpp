@@ -1,5 +1,6 @@
 #include "Scene/UiParts.h"
 
+#include "Scene/Palette.h"
 #include "engine/core/Runtime.h"
 #include "engine/ui/Widgets.h"
 
@@ -29,6 +30,16 @@ engine::Image& MakeShape(engine::GameObject& parent, std::string name, glm::vec2
     image->SetCornerRadius(radius);
     image->raycastTarget = false;  // pictures; the backgrounds take the presses
     return *image;
+}
+
+engine::Image& MakeCoin(engine::GameObject& parent, std::string name, glm::vec2 position, float diameter) {
+    engine::Image& rim =
+        MakeShape(parent, std::move(name), position, glm::vec2(diameter), palette::PowerDeep, diameter / 2);
+    float face = diameter * 0.78f, shine = diameter * 0.26f;
+    MakeShape(rim.gameObject(), "Face", {0, 0}, glm::vec2(face), palette::Power, face / 2);
+    MakeShape(rim.gameObject(), "Shine", glm::vec2(-diameter * 0.14f, diameter * 0.14f), glm::vec2(shine),
+              palette::PowerHot, shine / 2);
+    return rim;
 }
 
 engine::Text& MakeTitle(engine::GameObject& parent, std::string name, std::string text, glm::vec2 position,

@@ -18,6 +18,8 @@ engine::RectTransform& MakeStretched(engine::GameObject& parent, std::string nam
 // A rounded shape of one colour; a radius of half the size makes a circle.
 engine::Image& MakeShape(engine::GameObject& parent, std::string name, glm::vec2 position, glm::vec2 size,
                          engine::Color color, float radius);
+// A gold coin: a rim, its face and a shine; returns the rim, which the others sit on.
+engine::Image& MakeCoin(engine::GameObject& parent, std::string name, glm::vec2 position, float diameter);
 // A one-line label centred at the position; a second copy in shadowColor sits shadowDrop below it
 // when shadowDrop is not 0.
 engine::Text& MakeTitle(engine::GameObject& parent, std::string name, std::string text, glm::vec2 position,

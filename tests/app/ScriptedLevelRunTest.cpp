@@ -1,9 +1,10 @@
 // Level 1 played to a win as `gridcharge --headless --script` plays it: the pointer script of
 // tests/app/data/level1_fights.txt taps the fight button and the first card of the power-card
 // choice that comes up during the battle, and scripted drags carry three heroes
-// from the card row onto the tower's line. Until the card row exists the heroes are put in hand
-// by the test, through placement's SelectPlacementObject, on the frame each drag begins. A picture
-// of the battle is written to the test's temporary folder for a look.
+// from the bottom of the screen onto the tower's line. So that the run does not hang on which cards
+// are dealt, the heroes are put in hand by the test, through placement's SelectPlacementObject as a
+// pressed card does, on the frame each drag begins; the press lands beside the cards, on no
+// control. A picture of the battle is written to the test's temporary folder for a look.
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
@@ -70,7 +71,7 @@ struct ScriptedRun {
         glm::vec2 screen = engine::Camera::main()->WorldToScreenPoint(glm::vec3(cell.x, cell.y, 0), kScreen);
         return {screen.x, static_cast<float>(kScreen.y) - screen.y};
     }
-    // A press on the card row, a glide to the cell and a release there, from frame `from` on.
+    // A press beside the card row, a glide to the cell and a release there, from frame `from` on.
     std::vector<ScriptedPointer> Drag(int64_t from, Coordinate cell) {
         using Type = engine::PointerEvent::Type;
         glm::vec2 card{kScreen.x * 0.25f, kScreen.y - 60.0f}, to = WindowOf(cell);
@@ -120,7 +121,7 @@ TEST(ScriptedLevelRun, TheFirstLevelIsWonByScriptedDragsAndFightPresses) {
     for (const auto& [id, cell] : heroes) {
         std::vector<ScriptedPointer> drag = run.Drag(run.frame() + 1, cell);
         ScheduleInputScript(drag, run.runtime.input(), static_cast<float>(kScreen.y));
-        run.Frames(1);  // the press on the card
+        run.Frames(1);  // the press
         run.PutInHand(id);
         run.Frames(static_cast<int>(drag.back().frame - run.frame()) + 2);
         ASSERT_NE(run.HeroOn(cell), nullptr) << id;

@@ -6,7 +6,9 @@
 
 #include "engine/core/Camera.h"
 #include "engine/render/ParticleEffect.h"
+#include "engine/ui/Canvas.h"
 #include "support/TestRuntime.h"
+#include "support/UiScene.h"
 
 using namespace engine;
 using testing_support::TestRuntime;
@@ -129,4 +131,25 @@ TEST_F(ParticleTest, PlaysOnAwakeWhenShownAndHoldsNothingWhenHidden) {
     EXPECT_TRUE(fx->isPlaying());
     object->SetActive(false);
     EXPECT_FALSE(fx->IsAlive(false));
+}
+
+TEST(ParticleEffectOnACanvas, IsDrawnOnceByTheCanvasAtItsScreenPointInLayoutUnits) {
+    testing_support::UiScene ui;
+    ui.canvas->scaleFactor = 2;  // two pixels per layout unit
+    ui.Step();
+    GameObject& holder = ui.Place("Holder", ui.root(), {100, 200}, {10, 10});
+    auto* fx = holder.AddComponentWith<ParticleEffect>([](ParticleEffect& e) {
+        e.playOnAwake = false;
+        e.startLifetime = kLifetime;
+        e.count = 6;
+        e.radius = 40;
+    });
+    fx->Play();
+    ui.Step(16);  // halfway: the glow has reached 3/4 of the radius
+
+    const auto& items = ui.backend.LastFrame().Items();
+    ASSERT_EQ(items.size(), 7u);  // not drawn a second time as a world effect
+    EXPECT_EQ(items[0].layer, Canvas::kBaseLayer);
+    EXPECT_EQ(items[0].min, glm::vec2(100, 200));
+    EXPECT_FLOAT_EQ(items[0].radius, 40 * 0.75f * 2);
 }

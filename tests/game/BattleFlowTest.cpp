@@ -64,8 +64,8 @@ TEST(BattleFlow, EachClearedWavePaysTheNextWavesGoldAndGoesBackToPreparation) {
     LevelController& level = scene.level();
     const Bounds& framed = CameraManager::Instance()->currentBound;
     EXPECT_EQ(level.gold(), 10);
-    EXPECT_EQ(Screen(scene).waveText, "Wave 1/3");
-    int deals = Screen(scene).dealCount;
+    EXPECT_EQ(Screen(scene).waveText->text(), "Wave 1/3");
+    int deals = level.countShuffleItem;
 
     PressFight(scene);
     EXPECT_EQ(LevelController::levelState(), ELevelState::Battle);
@@ -82,11 +82,12 @@ TEST(BattleFlow, EachClearedWavePaysTheNextWavesGoldAndGoesBackToPreparation) {
         SCOPED_TRACE(after.waveText);
         EXPECT_EQ(LevelController::levelState(), ELevelState::Prepare);
         EXPECT_EQ(level.gold(), after.gold);
-        EXPECT_EQ(Screen(scene).goldText, std::to_string(after.gold));
-        EXPECT_EQ(Screen(scene).waveText, after.waveText);
+        EXPECT_EQ(Screen(scene).waveText->text(), after.waveText);
         EXPECT_EQ(level.enemyCount, 1);
         EXPECT_TRUE(FightButtonShown(scene));
-        EXPECT_EQ(Screen(scene).dealCount, ++deals);
+        EXPECT_EQ(level.countShuffleItem, ++deals);  // the card row was dealt anew
+        scene.Step(static_cast<int>(UIIngameScreen::kGoldCountSeconds / kFrame) + 1);
+        EXPECT_EQ(Screen(scene).goldText->text(), std::to_string(after.gold));  // counted up
         EXPECT_FALSE(level.towerPowers[0]->listLine.empty());  // traced again
         ExpectFraming(framed, {1.5f, -0.5f, 0}, {5.2f, 5.2f, 0});
         PressFight(scene);
@@ -96,7 +97,7 @@ TEST(BattleFlow, EachClearedWavePaysTheNextWavesGoldAndGoesBackToPreparation) {
     ClearWave(scene);
     EXPECT_EQ(LevelController::levelState(), ELevelState::End);
     EXPECT_EQ(level.gold(), 60);  // the last wave pays nothing
-    EXPECT_TRUE(Screen(scene).winShown);
+    EXPECT_TRUE(Screen(scene).fxWin->isPlaying());
 }
 
 TEST(BattleFlow, TheWinComesOneAndAHalfSecondsLaterRaisingTheStoredLevelAndSavingItsRewards) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Scene/BoardTemplates.h"
+#include "Scripts/Common/PieceTemplateData.h"
 #include "Scripts/ConnectorPart.h"
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/LevelDisplay.h"
@@ -64,6 +65,8 @@ TEST_F(BoardTemplatesTest, EveryShippedConnectorPartHasAPartWithThePortsItsNameS
         auto* part = object->GetComponent<ConnectorPart>();
         ASSERT_NE(part, nullptr);
         EXPECT_EQ(part->directions, ConnectorPorts(definition->connector));
+        // The ports can be read off the template without building it, for the card row's pictures.
+        EXPECT_EQ(piece_template::DirectionsOf(*t.runtime.resources().Load(definition->connector)), part->directions);
         // One conduit arm toward each port.
         for (EDirection port : part->directions) {
             const char letters[] = {'U', 'D', 'L', 'R'};

@@ -8,6 +8,7 @@
 #include "Scene/HeroTemplates.h"
 #include "Scene/ProjectileTemplates.h"
 #include "Scripts/Character/CharacterKinds.h"
+#include "Scripts/Common/PieceTemplateData.h"
 #include "Scripts/Manager/GameManager.h"
 #include "engine/animation/SkeletonAnimation.h"
 #include "engine/core/Camera.h"
@@ -67,6 +68,7 @@ TEST_F(HeroTemplatesTest, EveryShippedHeroHasATemplateOfItsKindWithItsSkeletonAn
         ASSERT_TRUE(hero->animationHandle);
         ASSERT_NE(hero->animationHandle->skeletonAnimation(), nullptr);
         EXPECT_EQ(hero->animationHandle->skeletonAnimation()->skeletonData->name, name);
+        EXPECT_EQ(piece_template::SkeletonOf(*source), name);  // read without building, for pictures
         EXPECT_EQ(hero->root->transform().parent(), &object->transform());
         EXPECT_EQ(&hero->animationHandle->gameObject(), hero->root.Get());
         EXPECT_EQ(hero->spawnPoint->transform().parent(), &object->transform());

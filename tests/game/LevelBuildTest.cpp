@@ -98,7 +98,7 @@ TEST(LevelBuildState, ABuiltBoardStartsItsFirstWave) {
 
     // A board built from a bare definition plays the first level's plan.
     const SpawnInfo& plan = testing_support::ShippedData().levelContainerSO.levelInfos[0].spawnInfo;
-    EXPECT_EQ(level.countShuffleItem, 0);
+    EXPECT_EQ(level.countShuffleItem, 1);  // counted afresh from the card row's first deal on
     EXPECT_EQ(level.countNoConnector, 0);
     EXPECT_FALSE(level.canSell);
     EXPECT_TRUE(level.isReady);
@@ -112,9 +112,9 @@ TEST(LevelBuildState, ABuiltBoardStartsItsFirstWave) {
     UIIngameScreen& screen = *level.ingameScreen;
     EXPECT_EQ(scene.run.ui().CurrentScreen.Get(), &screen);
     EXPECT_EQ(screen.levelController.Get(), &level);
-    EXPECT_EQ(screen.goldText, std::to_string(level.gold()));
-    EXPECT_EQ(screen.waveText, "Wave 1/" + std::to_string(level.maxWave));
-    EXPECT_EQ(screen.enemyCountText, std::to_string(level.enemyCount));
+    EXPECT_EQ(screen.goldText->text(), std::to_string(level.gold()));
+    EXPECT_EQ(screen.waveText->text(), "Wave 1/" + std::to_string(level.maxWave));
+    EXPECT_EQ(screen.enemyCountText->text(), std::to_string(level.enemyCount));
 
     // Board centre (2, 3).
     EXPECT_EQ(level.playground->transform().position(), glm::vec3(2, 3, 0));

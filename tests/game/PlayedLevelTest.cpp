@@ -66,7 +66,7 @@ TEST(PlayedLevel, ThreeHeroesOnTheTowersLineWinTheFirstLevel) {
     for (int wave = 1; wave <= 3; ++wave) {
         SCOPED_TRACE(wave);
         EXPECT_EQ(game.level().gold(), goldBeforeWave[wave - 1]);
-        EXPECT_EQ(game.screen().waveText, "Wave " + std::to_string(wave) + "/3");
+        EXPECT_EQ(game.screen().waveText->text(), "Wave " + std::to_string(wave) + "/3");
         ASSERT_TRUE(game.FightButtonShown());
         game.PressFight();
         ASSERT_EQ(LevelController::levelState(), ELevelState::Battle);
