@@ -12,6 +12,7 @@
 #include "support/HudScene.h"
 
 using testing_support::HudScene;
+using testing_support::ScreenCentreOf;
 
 namespace {
 
@@ -203,10 +204,10 @@ TEST(CardRow, AShorterDealHidesTheCardsBeyondItAndALongerOneAddsCardsInOrder) {
     ASSERT_EQ(scene.row().listCard.size(), 4u);
     EXPECT_EQ(scene.Card(3).itemObject, scene.Connector(1));
     // The dealt cards stand side by side, centred in the row.
-    float left = HudScene::CentreOf(scene.Card(0)).x, right = HudScene::CentreOf(scene.Card(3)).x;
-    EXPECT_NEAR((left + right) / 2, HudScene::CentreOf(scene.row()).x, 0.5f);
+    float left = ScreenCentreOf(scene.Card(0)).x, right = ScreenCentreOf(scene.Card(3)).x;
+    EXPECT_NEAR((left + right) / 2, ScreenCentreOf(scene.row()).x, 0.5f);
     for (size_t i = 1; i < 4; ++i)
-        EXPECT_GT(HudScene::CentreOf(scene.Card(i)).x, HudScene::CentreOf(scene.Card(i - 1)).x);
+        EXPECT_GT(ScreenCentreOf(scene.Card(i)).x, ScreenCentreOf(scene.Card(i - 1)).x);
 }
 
 TEST(CardRow, ACardPressedWhileAnotherPieceIsDraggedTakesNothingOut) {
@@ -220,7 +221,7 @@ TEST(CardRow, ACardPressedWhileAnotherPieceIsDraggedTakesNothingOut) {
     scene.MoveTo(scene.Cell({1, 0}));
     ASSERT_EQ(scene.level().currentObject.Get(), lifted);
     // A second finger on a card.
-    glm::vec2 card = HudScene::CentreOf(*scene.Card(0).holder->GetComponent<engine::RectTransform>());
+    glm::vec2 card = ScreenCentreOf(*scene.Card(0).holder->GetComponent<engine::RectTransform>());
     auto& input = scene.runtime().input();
     int64_t next = scene.runtime().clock().frameCount + 1;
     input.Schedule(next, engine::PointerEvent{engine::PointerEvent::Type::Down, 1, card});

@@ -15,6 +15,7 @@
 
 using testing_support::BattleScene;
 using testing_support::HudScene;
+using testing_support::ScreenCentreOf;
 using testing_support::kFrame;
 using testing_support::LogCapture;
 
@@ -76,7 +77,7 @@ TEST(IngameScreen, TheFirstLevelHasNoRefreshAndNoTrashCan) {
         HudScene scene(c.storedLevel);
         UIIngameScreen& screen = scene.screen();
         UITrashCan& trash = *screen.trashCan;
-        glm::vec2 onTrash = HudScene::CentreOf(trash);
+        glm::vec2 onTrash = ScreenCentreOf(trash);
         EXPECT_EQ(ShownNow(*screen.refreshButton), c.sells);
         EXPECT_EQ(ShownNow(trash), c.sells);
         EXPECT_TRUE(ShownNow(*screen.powerButton));
@@ -130,7 +131,7 @@ TEST(IngameScreen, TheCardRowSlidesDownForTheWaveAndBackUpForThePreparation) {
     UIIngameScreen& screen = *scene.level().ingameScreen;
     ASSERT_EQ(CardRowY(screen), UIIngameScreen::kCardRowUpY);
 
-    glm::vec2 fight = HudScene::CentreOf(*screen.fightButton);
+    glm::vec2 fight = ScreenCentreOf(*screen.fightButton);
     auto& input = scene.run.t.runtime.input();
     int64_t next = scene.run.t.runtime.clock().frameCount + 1;
     input.Schedule(next, {engine::PointerEvent::Type::Down, 0, fight});

@@ -12,7 +12,7 @@
 #include "Scripts/UI/Screen/UIMainScreen.h"
 #include "engine/ui/Image.h"
 #include "support/GameSceneRun.h"
-#include "support/PopupPress.h"
+#include "support/Pointer.h"
 
 using testing_support::GameSceneRun;
 using testing_support::Press;

@@ -7,7 +7,7 @@
 #include "Scripts/Common/AudioManager.h"
 #include "Scripts/UI/Popup/UIPausePopup.h"
 #include "support/GameSceneRun.h"
-#include "support/PopupPress.h"
+#include "support/Pointer.h"
 
 using testing_support::GameSceneRun;
 using testing_support::Press;

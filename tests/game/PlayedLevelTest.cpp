@@ -37,7 +37,7 @@ TEST(PlayedLevel, WithoutHeroesTheFirstWaveBreaksTheBaseAndTheLevelIsLost) {
     // The lose popup's button plays the same level again, from its first wave.
     game.Frames(30);  // the popup has opened
     UILosePopup* popup = game.run.t.scene().FindAll<UILosePopup>().front();
-    game.Tap(popup->continueButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center());
+    testing_support::Press(game.run.t, *popup->continueButton);
     ASSERT_TRUE(game.StepUntil([&] { return LevelController::levelState() == ELevelState::Prepare; }, 10));
     game.Frames(200);
     EXPECT_EQ(game.level().mainHealth, LevelController::kStartHealth);

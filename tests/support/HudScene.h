@@ -13,6 +13,7 @@
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "engine/ui/RectTransform.h"
 #include "support/PlacementScene.h"
+#include "support/Pointer.h"
 
 namespace testing_support {
 
@@ -35,18 +36,15 @@ struct HudScene : PlacementScene {
     const ConnectorObjectSO* Connector(int id) { return &ConnectorDefinition(id); }
     void Deal(const std::vector<const ItemIngameSO*>& items) { screen().SetCard(items); }
 
-    static glm::vec2 CentreOf(const engine::Component& component) {
-        return component.gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
-    }
     glm::vec2 Cell(glm::ivec2 cell) { return ScreenOf(glm::vec2(cell)); }
     // Pressed, then released a frame later, where the control is drawn.
     void Tap(const engine::Component& control) {
-        Press(CentreOf(control));
-        Release(CentreOf(control));
+        Press(ScreenCentreOf(control));
+        Release(ScreenCentreOf(control));
     }
     // Presses a card's face and carries the pointer to `to`, where it is released.
     void DragCard(size_t card, glm::vec2 to) {
-        glm::vec2 from = CentreOf(*Card(card).holder->GetComponent<engine::RectTransform>());
+        glm::vec2 from = ScreenCentreOf(*Card(card).holder->GetComponent<engine::RectTransform>());
         Press(from);
         MoveTo((from + to) * 0.5f);
         MoveTo(to);

@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "support/GameSceneRun.h"
+#include "support/Pointer.h"
 #include "support/PowerCardChoice.h"
 
 namespace testing_support {
@@ -56,20 +57,12 @@ struct PlayedGame {
         return done();
     }
 
-    void Pointer(engine::PointerEvent::Type type, glm::vec2 screen) {
-        runtime().input().Schedule(runtime().clock().frameCount + 1, engine::PointerEvent{type, 0, screen});
-        Frames(1);
-    }
-    void Tap(glm::vec2 screen) {
-        Pointer(engine::PointerEvent::Type::Down, screen);
-        Pointer(engine::PointerEvent::Type::Up, screen);
-    }
+    void Pointer(engine::PointerEvent::Type type, glm::vec2 screen) { PointerAt(run.t, type, screen); }
+    void Tap(glm::vec2 screen) { TapAt(run.t, screen); }
     glm::vec2 ScreenOf(Coordinate cell) {
         return engine::Camera::main()->WorldToScreenPoint(glm::vec3(cell.x, cell.y, 0), runtime().ScreenSize());
     }
-    glm::vec2 FightButtonCentre() {
-        return screen().fightButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
-    }
+    glm::vec2 FightButtonCentre() { return ScreenCentreOf(*screen().fightButton); }
     bool FightButtonShown() { return screen().fightButton->gameObject().activeInHierarchy(); }
     // A power-card choice still open from the wave before is answered, and closed, first.
     void PressFight() {

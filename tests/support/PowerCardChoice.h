@@ -9,6 +9,7 @@
 #include "Scripts/UI/Popup/UIPowerCardItem.h"
 #include "Scripts/UI/Popup/UIPowerCardPopup.h"
 #include "engine/ui/RectTransform.h"
+#include "support/Pointer.h"
 #include "support/TestRuntime.h"
 
 namespace testing_support {
@@ -28,18 +29,6 @@ inline std::vector<PowerCardType> CardTypesOf(const UIPowerCardPopup& popup) {
     std::vector<PowerCardType> types;
     for (const UIPowerCardItem* card : CardsOf(popup)) types.push_back(card->powerCardType);
     return types;
-}
-
-inline glm::vec2 ScreenCentreOf(const engine::Component& component) {
-    return component.gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center();
-}
-
-// A press and a release on the screen point, one frame each.
-inline void TapAt(TestRuntime& t, glm::vec2 screen) {
-    for (auto type : {engine::PointerEvent::Type::Down, engine::PointerEvent::Type::Up}) {
-        t.runtime.input().Schedule(t.runtime.clock().frameCount + 1, engine::PointerEvent{type, 0, screen});
-        t.Step();
-    }
 }
 
 inline void TapCard(TestRuntime& t, const UIPowerCardPopup& popup, int index) {

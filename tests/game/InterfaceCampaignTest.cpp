@@ -1,0 +1,153 @@
+// The first three levels played from a fresh start through the interface alone, as a new player
+// plays them: the player reads the gold, the cards and the popups off the screen, remembers what it
+// put where, and acts only with taps and drags of the pointer.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Scripts/UI/Popup/UILosePopup.h"
+#include "Scripts/UI/Popup/UIPowerCardItem.h"
+#include "Scripts/UI/Popup/UIWinPopup.h"
+#include "Scripts/UI/Screen/UICardDisplay.h"
+#include "Scripts/UI/Screen/UICardPanel.h"
+#include "Scripts/UI/Screen/UIIngameScreen.h"
+#include "engine/core/Camera.h"
+#include "support/GameSceneRun.h"
+#include "support/Pointer.h"
+
+using testing_support::DragAlong;
+using testing_support::GameSceneRun;
+using testing_support::Press;
+using testing_support::ScreenCentreOf;
+
+namespace {
+
+// A level as the player sees it: the cells along its power tower's lines where heroes go, nearest
+// the enemies first, and the connector parts worth buying with where they turn a line.
+struct LevelPlan {
+    int level;
+    std::vector<Coordinate> heroCells;
+    std::map<int, Coordinate> connectorCells;  // by connector id
+};
+
+const LevelPlan kPlans[] = {
+    // The tower on (0, 2) fires right along the row.
+    {1, {{1, 2}, {2, 2}, {3, 2}}, {}},
+    // The tower on (1, 0) fires up the column.
+    {2, {{1, 1}, {1, 2}, {1, 3}, {1, 4}}, {}},
+    // The tower on (0, 0) fires right and up; enemies come from the top, where a T turns the
+    // column's line along the top row.
+    {3, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {0, 3}, {0, 2}}, {{8, {0, 4}}}},
+};
+
+class InterfaceCampaign : public ::testing::Test {
+protected:
+    // The gold label counts to a new value over a second.
+    static constexpr float kGoldCountSeconds = 1.1f;
+
+    template <class T>
+    T* Visible() {
+        for (T* view : run.t.scene().FindAll<T>())
+            if (view->gameObject().activeInHierarchy()) return view;
+        return nullptr;
+    }
+    UIIngameScreen* Screen() { return Visible<UIIngameScreen>(); }
+    int GoldShown() { return std::stoi(Screen()->goldText->text()); }
+    // The fight button is up and nothing covers the screen.
+    bool Preparing() {
+        UIIngameScreen* screen = Screen();
+        return screen && screen->fightButton->gameObject().activeInHierarchy() && !run.ui().IsLoading() &&
+               !run.ui().CurrentPopup;
+    }
+    // Past the splash, or the curtain and the next level's build.
+    bool StepUntilPreparing() {
+        for (int second = 0; second < 10 && !Preparing(); ++second) run.t.StepSeconds(1);
+        return Preparing();
+    }
+    glm::vec2 ScreenOf(Coordinate cell) {
+        return engine::Camera::main()->WorldToScreenPoint(glm::vec3(cell.x, cell.y, 0), run.t.runtime.ScreenSize());
+    }
+
+    // Where the card's piece goes: onto an equal level-1 hero to merge, else the first free cell.
+    std::optional<Coordinate> CellFor(const ItemIngameSO& piece, const LevelPlan& plan) {
+        if (piece.itemType == ItemType::Connector) {
+            auto planned = plan.connectorCells.find(piece.ID);
+            if (planned == plan.connectorCells.end() || placed_.count(Key(planned->second))) return std::nullopt;
+            return planned->second;
+        }
+        for (Coordinate cell : plan.heroCells)
+            if (auto it = placed_.find(Key(cell)); it != placed_.end() && it->second == std::pair(piece.ID, 1)) return cell;
+        for (Coordinate cell : plan.heroCells)
+            if (!placed_.count(Key(cell))) return cell;
+        return std::nullopt;
+    }
+    // Buys what the plan has a place for, as long as the gold lasts; a merge raises the hero.
+    void BuyCards(const LevelPlan& plan) {
+        for (bool bought = true; bought;) {
+            bought = false;
+            for (const auto& card : Screen()->cardPanel->listCard) {
+                if (!card->gameObject().activeInHierarchy() || !card->holder->activeInHierarchy()) continue;
+                std::optional<Coordinate> cell = CellFor(*card->itemObject, plan);
+                if (!cell || card->price > GoldShown()) continue;
+                int id = card->itemObject->ID, gold = GoldShown(), price = card->price;
+                bool hero = card->itemObject->itemType == ItemType::Character;
+                DragAlong(run.t, ScreenCentreOf(*card->holder->GetComponent<engine::RectTransform>()), ScreenOf(*cell));
+                run.t.StepSeconds(kGoldCountSeconds);
+                ASSERT_EQ(GoldShown(), gold - price) << "the drop on (" << cell->x << ", " << cell->y << ") failed";
+                auto& held = placed_[Key(*cell)];
+                held = hero && held.first == id ? std::pair(id, held.second + 1) : std::pair(id, 1);
+                bought = true;
+                break;  // the row may have been dealt anew
+            }
+        }
+    }
+
+    // Plays the level on screen until its win popup is pressed on; false on a loss or no end.
+    bool PlayLevel(const LevelPlan& plan) {
+        placed_.clear();
+        constexpr int kLongestLevelFrames = 64 * 600;
+        for (int frame = 0; frame < kLongestLevelFrames; frame += 16) {
+            if (UIWinPopup* win = Visible<UIWinPopup>(); win && win->isShowing()) {
+                run.t.StepSeconds(0.5f);  // its opening
+                Press(run.t, *win->nextButton);
+                return true;
+            }
+            if (Visible<UILosePopup>()) return false;
+            if (Visible<UIPowerCardItem>()) {
+                run.t.StepSeconds(0.5f);  // its opening; a closing one is gone by then
+                if (UIPowerCardItem* card = Visible<UIPowerCardItem>()) Press(run.t, *card->selectButton);
+            } else if (Preparing()) {
+                run.t.StepSeconds(1.5f);  // the camera settles back over the board
+                BuyCards(plan);
+                if (HasFailure()) return false;
+                Press(run.t, *Screen()->fightButton);
+            }
+            run.t.Step(16);
+        }
+        return false;
+    }
+
+    GameSceneRun run{1};
+
+private:
+    static std::pair<int, int> Key(Coordinate cell) { return {cell.x, cell.y}; }
+    // By cell: the hero's or connector part's id, and its level.
+    std::map<std::pair<int, int>, std::pair<int, int>> placed_;
+};
+
+TEST_F(InterfaceCampaign, ANewPlayerWinsTheFirstThreeLevelsOnScreen) {
+    for (const LevelPlan& plan : kPlans) {
+        SCOPED_TRACE("level " + std::to_string(plan.level));
+        ASSERT_TRUE(StepUntilPreparing()) << "the level never came up";
+        ASSERT_EQ(DataManager::Level(), plan.level);
+        EXPECT_EQ(Screen()->waveText->text(), "Wave 1/3");
+        ASSERT_TRUE(PlayLevel(plan));
+        EXPECT_EQ(DataManager::Level(), plan.level + 1);
+    }
+}
+
+}  // namespace
