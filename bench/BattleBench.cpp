@@ -21,6 +21,9 @@
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/Projectile/Projectile.h"
 #include "Scripts/TowerPower.h"
+#include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UI/Popup/UIPowerCardItem.h"
+#include "Scripts/UI/Popup/UIPowerCardPopup.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
@@ -137,6 +140,14 @@ BENCHMARK(BM_BattleFrame)->Args({300, 40, 500})->Unit(benchmark::kMicrosecond);
 
 // Level 1 from the start of the game to its win: three heroes on the tower's line, each wave
 // started as soon as the fight button is back.
+// A power-card choice waits for a tap on a card; the first one is taken.
+void TakeOfferedPowerCard() {
+    auto* popup = dynamic_cast<UIPowerCardPopup*>(UIManager::Instance()->CurrentPopup.Get());
+    if (!popup || !popup->isShowing() || popup->IsClick) return;
+    auto cards = popup->contentTransform->gameObject().GetComponentsInChildren<UIPowerCardItem>();
+    if (!cards.empty()) cards.front()->selectButton->onClick.Raise();
+}
+
 void BM_WholeLevelHeadless(benchmark::State& state) {
     SilenceTheDeviceLog();
     double simulated = 0;
@@ -160,6 +171,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
         }
         while (LevelController::levelState() != ELevelState::End) {
             if (level.ingameScreen->fightButton->gameObject().activeSelf()) level.ingameScreen->StartBattle();
+            TakeOfferedPowerCard();
             frame();
         }
         if (level.spawnEnemy->waveIndex != level.maxWave) state.SkipWithError("the level was not won");
