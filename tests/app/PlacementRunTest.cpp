@@ -4,62 +4,26 @@
 // Pictures of the drag, the merged hero and its information are written to the test's temporary
 // folder for a look.
 #include <algorithm>
-#include <filesystem>
-#include <iostream>
 #include <string>
 #include <vector>
 
-#include <SDL_image.h>
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
-#include "Scene/GameScene.h"
 #include "Scripts/Character/Character.h"
-#include "Scripts/Level/TileObject.h"
-#include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/UI/Popup/UICharacterInfoPopup.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
-#include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/sdl/ClearColor.h"
-#include "engine/backend/sdl/FontFile.h"
-#include "engine/backend/sdl/Screenshot.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
-#include "engine/core/Camera.h"
+#include "app/ProgramRun.h"
 #include "engine/core/Runtime.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr float kStep = 1.0f / 60.0f;
-
-struct PlayedLevel {
-    // Kept after the run for the pictures; the next run starts it afresh.
-    fs::path folder = fs::path(testing::TempDir()) / "gridcharge-placement";
-    std::string font = engine::sdl::FindFontFile().value_or("");
-    engine::sdl::TtfFontMetrics fonts{font};
-    const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
-    engine::HeadlessBackend backend{{540, 960}};
-    engine::Runtime runtime{backend, 7};
-
-    ~PlayedLevel() { fs::remove_all(folder / "data"); }
-    PlayedLevel() {
-        fs::remove_all(folder);
-        backend.SetFonts(&fonts);
-        runtime.SetDataFolder((folder / "data").string());
-        DataManager::SetLevel(2);  // from the second level on, the trash can is out
-        BuildGameScene(runtime, data);
+struct PlayedLevel : testing_support::ProgramRun {
+    PlayedLevel() : ProgramRun("gridcharge-placement", 2) {  // from the second level on, the trash can is out
         Frames(180);  // past the splash: the level is built and ready
     }
 
-    LevelController& level() { return *LevelController::Instance(); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime.Frame(kStep);
-    }
-    glm::vec2 ScreenOf(glm::ivec2 cell) {
-        return engine::Camera::main()->WorldToScreenPoint(glm::vec3(cell, 0), runtime.ScreenSize());
-    }
     void Pointer(engine::PointerEvent::Type type, glm::vec2 screen) {
         runtime.input().Schedule(runtime.clock().frameCount + 1, engine::PointerEvent{type, 0, screen});
         Frames(1);
@@ -90,10 +54,6 @@ struct PlayedLevel {
         Glide(card, ScreenOf(to), 30);
         Pointer(engine::PointerEvent::Type::Up, ScreenOf(to));
     }
-    Character* HeroOn(glm::ivec2 cell) {
-        TileObject* tile = level().GetTileObject({cell.x, cell.y});
-        return tile ? dynamic_cast<Character*>(tile->GetSelectable()) : nullptr;
-    }
     // The free cells of the board, in tile order.
     std::vector<glm::ivec2> FreeCells() {
         std::vector<glm::ivec2> cells;
@@ -107,13 +67,6 @@ struct PlayedLevel {
         return *std::min_element(cells.begin(), cells.end(), [&](glm::ivec2 a, glm::ivec2 b) {
             return glm::length(glm::vec2(a) - centre) < glm::length(glm::vec2(b) - centre);
         });
-    }
-    std::string Picture(const std::string& name) {
-        fs::create_directories(folder);
-        std::string file = (folder / name).string();
-        engine::sdl::SaveScreenshot(runtime.drawList(), runtime.ScreenSize(), engine::sdl::FrameClearColor(), font,
-                                    file);
-        return file;
     }
 };
 
@@ -166,12 +119,5 @@ TEST(PlacementRun, TwoHeroesBoughtOneMovedAndBothMerged) {
     EXPECT_EQ(play.HeroOn(moveTo), merged);
     std::string infoPicture = play.Picture("info.png");
 
-    for (const std::string& file : {dragging, mergedPicture, infoPicture}) {
-        SDL_Surface* image = IMG_Load(file.c_str());
-        ASSERT_NE(image, nullptr) << file;
-        EXPECT_EQ(image->w, 540);
-        EXPECT_EQ(image->h, 960);
-        SDL_FreeSurface(image);
-        std::cout << "picture: " << file << "\n";
-    }
+    testing_support::ProgramRun::ExpectPictures({dragging, mergedPicture, infoPicture});
 }
