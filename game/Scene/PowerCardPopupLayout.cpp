@@ -31,7 +31,7 @@ constexpr float kDescriptionFont = 42;
 
 const Color kCardLip = palette::StoneShadow;
 const Color kIconTileColor = palette::Playground;
-const Color kEmptyStar = palette::HealthFrame;
+const Color kEmptyStar = palette::PlateRim;  // a slot that still reads on the dark card
 const Color kTitleShadow = Color::Rgb(0x9A5A06);
 const Color kBanner = palette::Power;
 
