@@ -34,7 +34,7 @@ const Color kPause = Color::Rgb(0x3FA2F7);
 // experience bar along its lower edge; all within 54 units of the top, above the highest health
 // bar of any board (a 6 x 6 board between waves on a tablet leaves 55).
 constexpr float kStripHeight = 46;
-constexpr float kStripFontSize = 32;
+constexpr float kStripFontSize = 38;
 constexpr float kStripMargin = 14;
 constexpr float kExpHeight = 8;
 constexpr float kPauseSize = 38;
