@@ -14,6 +14,7 @@
 #include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
+#include "Scene/StatusEffectTemplates.h"
 #include "Scene/TowerTemplate.h"
 #include "Scene/WinPopupLayout.h"
 #include "Scripts/Common/AudioManager.h"
@@ -96,6 +97,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterEnemyTemplates(resources, data);
     RegisterPowerCardPopupTemplate(resources);
     CreateEnemyPool(runtime.pools(), resources, data);
+    RegisterStatusEffectTemplates(resources);
     RegisterWinPopupTemplate(resources);
     RegisterLosePopupTemplate(resources, data.skeletons.Find("LosePopup"));
     RegisterPausePopupTemplate(resources);
@@ -118,6 +120,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     });
     Create(scene, "DebugSystem")->AddComponent<DebugSystem>();
     CreateDamageNumbers(scene);
+    CreateStatusEffectManager(scene, resources);
     Create(scene, "CameraManager")->AddComponentWith<CameraManager>([&](CameraManager& manager) {
         manager.targetCamera = camera;
     });

@@ -39,6 +39,14 @@ inline constexpr Color HealthFill = Color::Rgb(0xF2545B);
 
 // Hits and damage numbers.
 inline constexpr Color Blood = Color::Rgb(0xF0444F);
+// The status effects' particles.
+inline constexpr Color Flame = Color::Rgb(0xFF7A1A);
+inline constexpr Color Bleed = Color::Rgb(0xB3122B);
+inline constexpr Color Poison = Color::Rgb(0x7ED957);
+inline constexpr Color Frost = Color::Rgb(0x9BE7FF);
+inline constexpr Color Stun = Color::Rgb(0xFFE45C);
+inline constexpr Color Spark = Color::Rgb(0xC9F3FF);
+inline constexpr Color Curse = Color::Rgb(0x9B4DFF);
 inline constexpr Color DamageText = Color::Rgb(0xFFF4D6);
 inline constexpr Color CriticalText = Color::Rgb(0xFF8A1F);
 }  // namespace palette

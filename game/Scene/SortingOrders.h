@@ -11,6 +11,7 @@ inline constexpr int HealthBar = 21;
 inline constexpr int Badge = 30;      // level badges and charge bars (up to Badge + 1)
 inline constexpr int Enemy = 25;      // enemies, ordered among themselves by depth
 inline constexpr int HitEffect = 27;  // the spray of a hit, over its enemy
+inline constexpr int StatusEffect = 28;  // an effect's particles on its enemy
 inline constexpr int PowerBall = 40;  // balls in flight (up to PowerBall + 1)
 inline constexpr int Projectile = 45; // heroes' shots and their hits (up to Projectile + 2)
 inline constexpr int DamageNumber = 60;  // floating damage numbers, over everything in the world

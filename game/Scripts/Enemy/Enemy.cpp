@@ -31,16 +31,25 @@ void Enemy::Initialize() {
     if (attackListener_ != 0) animEnemy->RemoveEventListener(attackListener_);
     attackListener_ = animEnemy->AddEventListener(
         [this](engine::TrackEntry* entry, const engine::AnimationEvent& e) { Attack(entry, e); });
-    activeStatusEffects.clear();
+    FinishLeftoverEffects();
+    animEnemy->SetColorMaterial(engine::colors::White);
     controllerSpeed_ = 1;
     GameManager* game = GameManager::Instance();
     paused_ = game && game->isGamePaused();
-    ApplySpeed();
+    RefreshSpeed();
+}
+
+// A life that ended without dying (a direct return to the pool) may have left effects running.
+void Enemy::FinishLeftoverEffects() {
+    auto leftovers = std::move(activeStatusEffects);
+    activeStatusEffects.clear();
+    for (const auto& effect : leftovers)
+        if (effect) effect->OnFinishEffect();
 }
 
 void Enemy::SetUp(const CharacterStats& info) {
     runtimeStats = info;
-    ApplySpeed();
+    RefreshSpeed();
 }
 
 void Enemy::SwitchState(EnemyStatus status) {
@@ -130,17 +139,24 @@ void Enemy::Die() {
 
 void Enemy::SetControllerSpeed(float v) {
     controllerSpeed_ = v;
-    ApplySpeed();
+    RefreshSpeed();
 }
 
 void Enemy::SetPaused(bool paused) {
     paused_ = paused;
-    ApplySpeed();
+    RefreshSpeed();
 }
 
-void Enemy::ApplySpeed() {
-    float factor = paused_ ? 0.0f : controllerSpeed_;
-    runtimeStats.speed = originalStats.speed * factor;
+void Enemy::RefreshSpeed() {
+    float factor = controllerSpeed_;
+    bool walkHeld = false;
+    for (const auto& effect : activeStatusEffects) {
+        if (!effect || effect->finished()) continue;
+        factor = std::min(factor, effect->SpeedFactor());
+        walkHeld = walkHeld || effect->HoldsWalk();
+    }
+    if (paused_) factor = 0;
+    runtimeStats.speed = walkHeld ? 0.0f : originalStats.speed * factor;
     animEnemy->SetTimeScale(factor);
 }
 
@@ -151,12 +167,15 @@ void Enemy::AddActiveStatusEffects(Moorland::StatusEffect* statusEffect) {
     statusEffect->OnComplete.Add([self, effect] {
         if (self && effect) self->RemoveActiveStatusEffects(effect.Get());
     });
+    RefreshSpeed();
 }
 
 void Enemy::RemoveActiveStatusEffects(Moorland::StatusEffect* statusEffect) {
     auto found = std::find_if(activeStatusEffects.begin(), activeStatusEffects.end(),
                               [&](const auto& listed) { return listed.Get() == statusEffect; });
-    if (found != activeStatusEffects.end()) activeStatusEffects.erase(found);
+    if (found == activeStatusEffects.end()) return;
+    activeStatusEffects.erase(found);
+    RefreshSpeed();
 }
 
 Moorland::StatusEffect* Enemy::GetStatusEffect(Moorland::StatusEffectType statusEffectType) const {

@@ -6,8 +6,9 @@
 // SetUp restore what a life changes.
 //
 // Speed: the walking speed and the skeleton's time scale are never written by callers; they
-// follow from two inputs, the speed factor that effects set (SetControllerSpeed) and the game's
-// pause (SetPaused). Lifting a pause therefore brings back the slow or stop the enemy had.
+// follow from the controller factor (SetControllerSpeed), the active status effects (the lowest
+// factor wins; a knock-up holds the walk) and the game's pause (SetPaused). Lifting a pause or
+// ending one effect therefore brings back whatever slow or stop the enemy still has.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,7 +55,7 @@ public:
     EnemyStatus enemyStatus() const { return enemyStatus_; }
 
     // A freshly spawned enemy, already placed: Idle, counted alive, listening to its skeleton's
-    // events, no effects, normal speed (frozen if the game is paused).
+    // events, no effects, no tint, normal speed (frozen if the game is paused).
     virtual void Initialize();
     virtual void SetUp(const CharacterStats& info);
     // The skeleton's events: the attack lands on eventAttack unless the miss card dodges it.
@@ -66,12 +67,14 @@ public:
 
     // Changes the state and plays its animation; the same state again changes nothing.
     void SwitchState(EnemyStatus status);
-    // The effects' speed factor: 1 normal, 0 stopped; scales the walk and the skeleton.
+    // A factor on the walk and the skeleton: 1 normal, 0 stopped.
     void SetControllerSpeed(float v);
     float controllerSpeed() const { return controllerSpeed_; }
     // The game's pause: a paused enemy's walk and skeleton stand still whatever its factor.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    // Derives the walk and the time scale again; effects call it when what they ask changes.
+    void RefreshSpeed();
 
     void AddActiveStatusEffects(Moorland::StatusEffect* statusEffect);
     void RemoveActiveStatusEffects(Moorland::StatusEffect* statusEffect);
@@ -88,7 +91,7 @@ protected:
 
 private:
     int FinalDamageCalculation(int damage, bool& isCrit);
-    void ApplySpeed();
+    void FinishLeftoverEffects();
     void SpawnHitEffect();
 
     EnemyStatus enemyStatus_ = EnemyStatus::Idle;
