@@ -305,6 +305,15 @@ TEST_F(Pad, PublishesTheDragDirectionAndClearsItOnRelease) {
     EXPECT_EQ(pad->delta, glm::vec2(0));
 }
 
+TEST_F(Pad, APointerIdBeyondTheTouchListIsNotFollowed) {
+    ui.Down({300, 300}, 3);  // the only touch sits at list index 0
+    EXPECT_EQ(pad->id, 3);
+    ui.Move({400, 300}, 3);
+    ui.Step(4);
+    EXPECT_EQ(TouchPad::direction, glm::vec2(0));
+    EXPECT_EQ(pad->center, glm::vec2(300, 300));
+}
+
 TEST_F(Pad, ResetClearsTheMovement) {
     ui.Down({300, 300});
     ui.Move({400, 300});
