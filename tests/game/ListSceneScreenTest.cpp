@@ -224,3 +224,11 @@ TEST(SelfRotate, HalfATurnPerSecondByDefaultAndIgnoresNothingButTimeScale) {
 }
 
 }  // namespace
+
+TEST_F(Scrolling, AViewWithoutContentScrollsNothing) {
+    scroll->content = nullptr;
+    int calls = 0;
+    StaticFunction::ScrollToIndex(*item, *scroll, 0, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_FLOAT_EQ(content->anchoredPosition().x, 0);
+}

@@ -71,6 +71,7 @@ void StaticFunction::ScrollToIndex(const engine::RectTransform& targetItem, engi
     engine::RectTransform* viewport = scrollRect.viewport.Get();
     if (viewport == nullptr) viewport = scrollRect.gameObject().GetComponent<engine::RectTransform>();
     engine::RectTransform* content = scrollRect.content.Get();
+    if (content == nullptr || viewport == nullptr) return;  // nothing to scroll
     float x = targetItem.anchoredPosition().x - viewport->rect().width / 2;
     x = std::clamp(x, 0.0f, std::max(0.0f, content->sizeDelta().x));
     float target = -x;
