@@ -16,6 +16,7 @@
 #include "Scripts/UI/Screen/UICardPanel.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "engine/core/Camera.h"
+#include "support/DialogueTaps.h"
 #include "support/GameSceneRun.h"
 #include "support/Pointer.h"
 
@@ -23,6 +24,7 @@ using testing_support::DragAlong;
 using testing_support::GameSceneRun;
 using testing_support::Press;
 using testing_support::ScreenCentreOf;
+using testing_support::TapThroughDialogue;
 
 namespace {
 
@@ -65,7 +67,10 @@ protected:
     }
     // Past the splash, or the curtain and the next level's build.
     bool StepUntilPreparing() {
-        for (int second = 0; second < 10 && !Preparing(); ++second) run.t.StepSeconds(1);
+        for (int second = 0; second < 10 && !Preparing(); ++second) {
+            if (TapThroughDialogue(run.t)) run.t.StepSeconds(3);
+            run.t.StepSeconds(1);
+        }
         return Preparing();
     }
     glm::vec2 ScreenOf(Coordinate cell) {
