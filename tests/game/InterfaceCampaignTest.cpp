@@ -68,7 +68,7 @@ protected:
     // Past the splash, or the curtain and the next level's build.
     bool StepUntilPreparing() {
         for (int second = 0; second < 10 && !Preparing(); ++second) {
-            if (TapThroughDialogue(run.t)) run.t.StepSeconds(3);
+            TapThroughDialogue(run.t);
             run.t.StepSeconds(1);
         }
         return Preparing();

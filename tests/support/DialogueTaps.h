@@ -17,9 +17,7 @@ inline UIDialoguePopup* ShownDialoguePopup() {
 inline bool TapThroughDialogue(TestRuntime& t) {
     UIDialoguePopup* popup = ShownDialoguePopup();
     if (!popup) return false;
-    // Above the board, which takes presses of its own.
-    glm::vec2 spot = ScreenCentreOf(*popup->nextButton) * glm::vec2(1, 1.8f);
-    for (int tap = 0; tap < 100 && ShownDialoguePopup(); ++tap) TapAt(t, spot);
+    for (int tap = 0; tap < 100 && ShownDialoguePopup(); ++tap) Press(t, *popup->nextButton);
     t.StepSeconds(PopupUI::kScalePunchCloseDelay);
     return true;
 }
