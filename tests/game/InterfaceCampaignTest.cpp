@@ -125,8 +125,11 @@ protected:
             if (Visible<UIPowerCardItem>()) {
                 run.t.StepSeconds(0.5f);  // its opening; a closing one is gone by then
                 if (UIPowerCardItem* card = Visible<UIPowerCardItem>()) Press(run.t, *card->selectButton);
+            } else if (TapThroughDialogue(run.t)) {
+                continue;
             } else if (Preparing()) {
                 run.t.StepSeconds(1.5f);  // the camera settles back over the board
+                if (!Preparing()) continue;  // a dialogue opened meanwhile
                 BuyCards(plan);
                 if (HasFailure()) return false;
                 Press(run.t, *Screen()->fightButton);
