@@ -3,6 +3,7 @@
 #include "Scene/BoardTemplates.h"
 #include "Scene/HeroTemplates.h"
 #include "Scene/DamageNumbersSetup.h"
+#include "Scene/DialoguePopupLayout.h"
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
 #include "Scene/IngameScreenLayout.h"
@@ -101,6 +102,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterWinPopupTemplate(resources);
     RegisterLosePopupTemplate(resources, data.skeletons.Find("LosePopup"));
     RegisterPausePopupTemplate(resources);
+    RegisterDialoguePopupTemplate(resources, data.skeletons);
     RegisterIngameScreenTemplate(resources, data.skeletons);
 
     engine::Scene& scene = runtime.scene();

@@ -16,12 +16,23 @@
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "app/ProgramRun.h"
 #include "engine/core/Runtime.h"
+#include "support/DialogueTaps.h"
 
 namespace {
 
 struct PlayedLevel : testing_support::ProgramRun {
     PlayedLevel() : ProgramRun("gridcharge-placement", 2) {  // from the second level on, the trash can is out
         Frames(180);  // past the splash: the level is built and ready
+        TapThroughDialogue();
+    }
+
+    void TapThroughDialogue() {
+        glm::vec2 middle = glm::vec2(runtime.ScreenSize()) / 2.0f;
+        for (int tap = 0; tap < 100 && testing_support::ShownDialoguePopup(); ++tap) {
+            Pointer(engine::PointerEvent::Type::Down, middle);
+            Pointer(engine::PointerEvent::Type::Up, middle);
+        }
+        Frames(30);  // its closing
     }
 
     void Pointer(engine::PointerEvent::Type type, glm::vec2 screen) {

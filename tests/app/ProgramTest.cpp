@@ -67,10 +67,15 @@ TEST(Program, HeadlessRunWritesTheLastFrame) {
     TempFolder temp;
     fs::create_directories(temp.path);
     fs::path script = temp.path / "taps.txt";
-    std::ofstream(script) << "2 down 0 10 10\n3 up 0 10 10\n";
+    {
+        std::ofstream taps(script);
+        taps << "2 down 0 10 10\n3 up 0 10 10\n";
+        // The first level's dialogue tapped through, two taps a line and one to close it.
+        for (int frame = 124; frame < 168; frame += 4) taps << frame << " down 0 100 150\n" << frame + 1 << " up 0 100 150\n";
+    }
     Options options;
     options.headless = true;
-    options.frames = 200;  // past the splash
+    options.frames = 200;  // past the splash and the dialogue
     options.size = {200, 300};
     options.seed = 7;
     options.dataDir = (temp.path / "data").string();

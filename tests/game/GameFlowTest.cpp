@@ -9,10 +9,12 @@
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "Scripts/UI/Screen/UIMainScreen.h"
 #include "engine/core/Time.h"
+#include "support/DialogueTaps.h"
 #include "support/BareGameManager.h"
 #include "support/GameSceneRun.h"
 
 using testing_support::GameSceneRun;
+using testing_support::TapThroughDialogue;
 
 namespace {
 
@@ -80,7 +82,7 @@ TEST_P(StartUp, DataAndBoardAtOneSecondPreparationAtTwo) {
         EXPECT_TRUE(dynamic_cast<UIDialoguePopup*>(run.ui().CurrentPopup.Get()));
         EXPECT_EQ(announced.count, 0);
         EXPECT_FALSE(MusicIs("BGM"));
-        run.t.StepSeconds(PopupUI::kCloseDelay);
+        EXPECT_TRUE(TapThroughDialogue(run.t));
     }
     EXPECT_EQ(announced.count, 1);
     EXPECT_EQ(announced.level, c.announcedLevel);

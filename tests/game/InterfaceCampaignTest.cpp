@@ -16,6 +16,7 @@
 #include "Scripts/UI/Screen/UICardPanel.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "engine/core/Camera.h"
+#include "support/DialogueTaps.h"
 #include "support/GameSceneRun.h"
 #include "support/Pointer.h"
 
@@ -23,6 +24,7 @@ using testing_support::DragAlong;
 using testing_support::GameSceneRun;
 using testing_support::Press;
 using testing_support::ScreenCentreOf;
+using testing_support::TapThroughDialogue;
 
 namespace {
 
@@ -65,7 +67,10 @@ protected:
     }
     // Past the splash, or the curtain and the next level's build.
     bool StepUntilPreparing() {
-        for (int second = 0; second < 10 && !Preparing(); ++second) run.t.StepSeconds(1);
+        for (int second = 0; second < 10 && !Preparing(); ++second) {
+            TapThroughDialogue(run.t);
+            run.t.StepSeconds(1);
+        }
         return Preparing();
     }
     glm::vec2 ScreenOf(Coordinate cell) {
@@ -120,8 +125,11 @@ protected:
             if (Visible<UIPowerCardItem>()) {
                 run.t.StepSeconds(0.5f);  // its opening; a closing one is gone by then
                 if (UIPowerCardItem* card = Visible<UIPowerCardItem>()) Press(run.t, *card->selectButton);
+            } else if (TapThroughDialogue(run.t)) {
+                continue;
             } else if (Preparing()) {
                 run.t.StepSeconds(1.5f);  // the camera settles back over the board
+                if (!Preparing()) continue;  // a dialogue opened meanwhile
                 BuyCards(plan);
                 if (HasFailure()) return false;
                 Press(run.t, *Screen()->fightButton);

@@ -6,6 +6,7 @@
 
 #include "Scripts/Common/AudioManager.h"
 #include "Scripts/UI/Popup/UIPausePopup.h"
+#include "support/DialogueTaps.h"
 #include "support/GameSceneRun.h"
 #include "support/Pointer.h"
 
@@ -21,7 +22,10 @@ struct PausedGame {
     GameSceneRun run;
     int resumes = 0;
 
-    PausedGame() { run.t.StepSeconds(kStartUp); }
+    PausedGame() {
+        run.t.StepSeconds(kStartUp);
+        testing_support::TapThroughDialogue(run.t);
+    }
 
     UIPausePopup& Open() {
         run.game().PauseGame();

@@ -13,6 +13,7 @@
 #include "Scripts/Level/TileObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "support/DialogueTaps.h"
 #include "support/GameSceneRun.h"
 
 namespace testing_support {
@@ -62,6 +63,7 @@ struct BattleScene {
         levels.levelInfos.push_back({std::move(board), std::move(plan)});
         DataManager::Instance()->levelContainerSO = &levels;
         run.t.StepSeconds(kStartUpSeconds);
+        TapThroughDialogue(run.t);
         lines.clear();
     }
     ~BattleScene() { engine::Log::ResetSink(); }

@@ -16,6 +16,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
+#include "support/DialogueTaps.h"
 #include "support/GameSceneRun.h"
 #include "support/Pointer.h"
 #include "support/PowerCardChoice.h"
@@ -32,6 +33,7 @@ struct PlayedGame {
     explicit PlayedGame(int storedLevel = 1) : run(storedLevel) {
         engine::Log::SetSink([this](engine::LogLevel, std::string_view text) { lines.emplace_back(text); });
         run.t.StepSeconds(kStartUpSeconds);
+        TapThroughDialogue(run.t);
     }
     ~PlayedGame() { engine::Log::ResetSink(); }
 
@@ -52,7 +54,7 @@ struct PlayedGame {
             if (done()) return true;
             UIPowerCardPopup* choice = ShownPowerCardPopup();
             if (choice && !choice->IsClick) ChooseCard(run.t);
-            else Frames(1);
+            else if (!TapThroughDialogue(run.t)) Frames(1);
         }
         return done();
     }
