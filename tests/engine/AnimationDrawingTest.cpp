@@ -7,6 +7,7 @@
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Time.h"
+#include "support/DrawExtent.h"
 #include "support/FakeSkeleton.h"
 #include "support/TestRuntime.h"
 
@@ -14,19 +15,8 @@ using namespace engine;
 using testing_support::TestRuntime;
 
 namespace {
-struct Extent {
-    glm::vec2 min{1e9f}, max{-1e9f};
-    glm::vec2 Centre() const { return (min + max) * 0.5f; }
-};
-
-Extent ExtentOf(const DrawItem& polygon) {
-    Extent e;
-    for (const auto& v : polygon.vertices) {
-        e.min = glm::min(e.min, v.position);
-        e.max = glm::max(e.max, v.position);
-    }
-    return e;
-}
+using testing_support::Extent;
+using testing_support::ExtentOf;
 
 struct DrawingTest : ::testing::Test {
     TestRuntime t;

@@ -6,25 +6,15 @@
 
 #include "engine/core/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "support/DrawExtent.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
 using testing_support::TestRuntime;
 
 namespace {
-struct Extent {
-    glm::vec2 min{1e9f}, max{-1e9f};
-    glm::vec2 Size() const { return max - min; }
-};
-
-Extent ExtentOf(const DrawItem& polygon) {
-    Extent e;
-    for (const auto& v : polygon.vertices) {
-        e.min = glm::min(e.min, v.position);
-        e.max = glm::max(e.max, v.position);
-    }
-    return e;
-}
+using testing_support::Extent;
+using testing_support::ExtentOf;
 
 struct SpriteTest : ::testing::Test {
     TestRuntime t;
