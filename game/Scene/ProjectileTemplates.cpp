@@ -21,26 +21,6 @@ using engine::SpritePtr;
 
 namespace {
 
-enum class Flight { Homing, Straight };
-
-struct Shot {
-    int heroId;
-    std::string_view path;
-    Flight flight;
-};
-
-constexpr std::array<Shot, 9> kShots{{
-    {1, "Projectiles/Bullet", Flight::Homing},
-    {2, "Projectiles/Arrow", Flight::Straight},
-    {3, "Projectiles/FireBomb", Flight::Straight},
-    {4, "Projectiles/Boomerang", Flight::Straight},
-    {5, "Projectiles/ElectricBolt", Flight::Straight},
-    {6, "Projectiles/Laser", Flight::Straight},
-    {7, "Projectiles/IceBomb", Flight::Straight},
-    {8, "Projectiles/Log", Flight::Straight},
-    {9, "Projectiles/PoisonBomb", Flight::Straight},
-}};
-
 // World units around a straight shot within which it hits.
 constexpr float kStraightRadius = 0.35f;
 
@@ -108,6 +88,34 @@ void BuildBolt(GameObject& root, const BoltLook& look) {
     });
 }
 
+ShotBuilder MakeBullet(Color colour) {
+    auto look = std::make_shared<const BulletLook>(BulletLook{colour});
+    return [look](GameObject& root) { BuildBullet(root, *look); };
+}
+
+ShotBuilder MakeBolt(Color colour) {
+    auto look = std::make_shared<const BoltLook>(BoltLook{colour});
+    return [look](GameObject& root) { BuildBolt(root, *look); };
+}
+
+struct Shot {
+    int heroId;
+    std::string_view path;
+    ShotBuilder (*make)(Color colour);
+};
+
+const std::array<Shot, 9> kShots{{
+    {1, "Projectiles/Bullet", MakeBullet},
+    {2, "Projectiles/Arrow", MakeBolt},
+    {3, "Projectiles/FireBomb", MakeBolt},
+    {4, "Projectiles/Boomerang", MakeBolt},
+    {5, "Projectiles/ElectricBolt", MakeBolt},
+    {6, "Projectiles/Laser", MakeBolt},
+    {7, "Projectiles/IceBomb", MakeBolt},
+    {8, "Projectiles/Log", MakeBolt},
+    {9, "Projectiles/PoisonBomb", MakeBolt},
+}};
+
 // Below this brightness a body colour would not shine on the dark ground: the accent is used.
 constexpr float kDarkestShot = 0.35f;
 
@@ -130,16 +138,7 @@ std::string_view ProjectileTemplatePath(int heroId) {
 }
 
 void RegisterProjectileTemplates(engine::Resources& resources, const GameData& data) {
-    for (const Shot& shot : kShots) {
-        Color colour = HeroColour(data, shot.heroId);
-        if (shot.flight == Flight::Homing) {
-            auto look = std::make_shared<const BulletLook>(BulletLook{colour});
-            resources.Register(std::string(shot.path), [look](GameObject& root) { BuildBullet(root, *look); });
-        } else {
-            auto look = std::make_shared<const BoltLook>(BoltLook{colour});
-            resources.Register(std::string(shot.path), [look](GameObject& root) { BuildBolt(root, *look); });
-        }
-    }
+    for (const Shot& shot : kShots) resources.Register(std::string(shot.path), shot.make(HeroColour(data, shot.heroId)));
 }
 
 engine::Pool& CreateProjectilePool(engine::PoolDirectory& pools, const engine::Resources& resources) {

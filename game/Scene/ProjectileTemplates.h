@@ -2,13 +2,18 @@
 // The shots as templates, all held by the pool "Projectile": one per attacking hero, in that
 // hero's colour. The gunner fires a homing bullet and the archer a straight arrow; the other
 // heroes' own projectiles come later, and until then their templates, under the paths those
-// projectiles will take, build a straight shot.
+// projectiles will take, build a straight shot. Each kind's look and parts come from a
+// ShotBuilder made from the hero's colour.
 #include <string_view>
 
 #include "Scripts/Common/Data/GameData.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Resources.h"
+#include "engine/core/Color.h"
 #include "engine/pool/Pool.h"
 #include "engine/pool/PoolDirectory.h"
+
+using ShotBuilder = engine::Template::Builder;
 
 // The template path of hero heroId's projectile ("Projectiles/Bullet" for hero 1); empty for a
 // hero that fires none.
