@@ -130,6 +130,20 @@ TEST_F(HeroInfoFixture, ShowingAnotherHeroReplacesEveryTextAndThePicture) {
     EXPECT_NE(popup.skeletonGraphic->skeletonData, drummer->animationHandle->skeletonAnimation()->skeletonData);
 }
 
+TEST_F(HeroInfoFixture, ThePictureIdlesAndNowAndThenStrikes) {
+    scene.PlaceHero({0, 0}, 1);  // the gunner's attack lasts 0.5 s
+    UICharacterInfoPopup& popup = Tap({0, 0});
+    // Seconds after the tap: the strike comes 2.5 s into the idling and idling follows it.
+    std::vector<std::string> seen;
+    float now = 0;
+    for (float at : {0.1f, 2.4f, 2.7f, 3.2f, 4.5f}) {
+        scene.run.t.StepSeconds(at - now);
+        now = at;
+        seen.push_back(PlayingOnTrack0(*popup.skeletonGraphic));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"idle", "idle", "attack", "idle", "idle"}));
+}
+
 // Definitions and heroes with parts missing, each shown after a complete hero so that nothing of
 // that one is left over.
 TEST_F(HeroInfoFixture, MissingDataLeavesRowsAndThePictureEmptyInsteadOfFailing) {

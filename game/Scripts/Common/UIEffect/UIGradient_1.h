@@ -22,6 +22,7 @@ public:
     void SetVerticesDirty(engine::Color color1, engine::Color colorMid, engine::Color color2);
     using engine::MeshEffect::SetVerticesDirty;
 
-    // The gradient's colour at gradient position t (clamped to its ends).
+private:
+    // The gradient's colour at gradient position t (its end colours beyond its ends).
     engine::Color ColorAt(float t) const;
 };
