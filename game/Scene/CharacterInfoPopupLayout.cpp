@@ -1,6 +1,7 @@
 #include "Scene/CharacterInfoPopupLayout.h"
 
 #include <string>
+#include <vector>
 
 #include "Scene/Palette.h"
 #include "Scene/UiParts.h"
@@ -48,7 +49,7 @@ constexpr Color kStageMid = Color::Rgb(0xFFF6DC);
 constexpr Color kStageTop = style::kHighlight;
 constexpr float kStageAngle = -20;
 
-// The stage idles, and strikes after this many seconds of it.
+// The picture strikes 2.5 s into its idling, then idles on.
 const std::vector<SequenceInfo> kPictureSequence = {{"attack", 2.5f}, {"idle", 0}};
 
 UIGradient_1& AddGradient(engine::Image& image, Color bottom, Color mid, Color top, float angle) {
@@ -61,6 +62,7 @@ UIGradient_1& AddGradient(engine::Image& image, Color bottom, Color mid, Color t
 }
 
 engine::Text& BuildName(GameObject& panel) {
+    // A white ribbon, so the gradient gives it its colours.
     engine::Text& name = popup_layout::AddRibbon(panel, "", engine::colors::White);
     name.SetFontSize(kNameFont);
     auto* ribbon = name.transform().parent()->gameObject().GetComponent<engine::Image>();
