@@ -1,6 +1,7 @@
 #include "Scene/GameScene.h"
 
 #include "Scene/BoardTemplates.h"
+#include "Scene/CharacterInfoPopupLayout.h"
 #include "Scene/HeroTemplates.h"
 #include "Scene/DamageNumbersSetup.h"
 #include "Scene/DialoguePopupLayout.h"
@@ -103,6 +104,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterLosePopupTemplate(resources, data.skeletons.Find("LosePopup"));
     RegisterPausePopupTemplate(resources);
     RegisterDialoguePopupTemplate(resources, data.skeletons);
+    RegisterCharacterInfoPopupTemplate(resources);
     RegisterIngameScreenTemplate(resources, data.skeletons);
 
     engine::Scene& scene = runtime.scene();

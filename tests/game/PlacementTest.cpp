@@ -393,7 +393,7 @@ TEST_F(PlacementTest, TheOpenPopupKeepsPressesOffTheBoardUntilItIsClosed) {
     EXPECT_EQ(scene.CellOf(piece), (glm::ivec2{2, 1}));
 
     scene.Click(popup->closeButton->gameObject().GetComponent<engine::RectTransform>()->ScreenRect().center());
-    scene.run.t.StepSeconds(PopupUI::kCloseDelay + 0.05f);
+    scene.run.t.StepSeconds(PopupUI::kScalePunchCloseDelay + 0.05f);
     EXPECT_EQ(InfoPopup(), nullptr);
     scene.Drag(At(kOrigin), At(glm::ivec2{2, 0}));
     EXPECT_EQ(scene.CellOf(hero), (glm::ivec2{2, 0}));

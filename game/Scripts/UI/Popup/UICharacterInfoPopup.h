@@ -1,7 +1,7 @@
 #pragma once
 // The details of a hero on the board, opened by a quick tap on it: its animated picture, name,
 // power, sell price, kind, the charge it needs before attacking and its skills. Closed by its
-// close button; the game goes on meanwhile.
+// close button; the game goes on meanwhile. Laid out by its template "UI/Popups/UICharacterInfoPopup".
 #include <vector>
 
 #include "Scripts/UI/Base/PopupUI.h"
@@ -15,8 +15,7 @@ class Character;
 
 class UICharacterInfoPopup : public PopupUI {
 public:
-    static constexpr int kSkillRows = 3;
-
+    // Set by the template.
     engine::Handle<engine::Button> closeButton;
     std::vector<engine::Handle<UISkillDesc>> skillDesc;  // in display order
     engine::Handle<engine::Text> nameText;
@@ -27,10 +26,11 @@ public:
     engine::Handle<engine::SkeletonGraphic> skeletonGraphic;
 
     void Initialize(UIManager* manager) override;
-    // Fills every text and the picture from a placed hero; rows without a skill stay empty.
+    // Fills every text, row and the picture from a placed hero, replacing what an earlier hero
+    // left: a hero without a skeleton shows no picture, rows beyond its skills are hidden, and one
+    // without a definition shows only its power.
     void SetInfo(Character& character);
 
-protected:
-    // Lays the view out, as its template would.
-    void Awake() override;
+private:
+    void ShowPicture(Character& character);
 };

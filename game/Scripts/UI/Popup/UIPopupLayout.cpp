@@ -51,7 +51,7 @@ engine::Text& AddRow(engine::GameObject& panel, const char* name, float y, float
 
 void PlaceAt(engine::Component& control, float y) { RectOf(control).SetAnchoredPosition({0, y}); }
 
-void AddRibbon(engine::GameObject& panel, std::string title, engine::Color color) {
+engine::Text& AddRibbon(engine::GameObject& panel, std::string title, engine::Color color) {
     engine::GameObject& ribbon = MakeChild(panel, "Ribbon");
     auto& rect = *ribbon.GetComponent<engine::RectTransform>();
     rect.SetAnchors({0.5f, 1}, {0.5f, 1});
@@ -69,6 +69,7 @@ void AddRibbon(engine::GameObject& panel, std::string title, engine::Color color
         engine::widgets::MakeLabel(ribbon, "Title", std::move(title), kRibbonFontSize, engine::colors::White);
     RectOf(label).StretchToParent();
     label.SetWrap(false);
+    return label;
 }
 
 engine::Button& AddButton(engine::GameObject& panel, const char* name, std::string caption, float y,

@@ -31,8 +31,8 @@ engine::Text& AddRow(engine::GameObject& panel, const char* name, float y, float
                      engine::Color color = engine::widgets::style::kText);
 // Places a control's centre y layout units above the panel's centre.
 void PlaceAt(engine::Component& control, float y);
-// A coloured ribbon across the panel's top edge with the popup's title on it.
-void AddRibbon(engine::GameObject& panel, std::string title, engine::Color color);
+// A coloured ribbon across the panel's top edge with the popup's title on it; returns the title.
+engine::Text& AddRibbon(engine::GameObject& panel, std::string title, engine::Color color);
 // A button with press feedback, its centre y layout units above the panel's centre.
 engine::Button& AddButton(engine::GameObject& panel, const char* name, std::string caption, float y,
                           engine::Color face = engine::widgets::style::kPrimary);

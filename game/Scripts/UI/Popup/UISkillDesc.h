@@ -1,5 +1,5 @@
 #pragma once
-// One skill line of the hero-info popup.
+// One skill row of the hero-info popup.
 #include <string>
 
 #include "engine/core/Component.h"
