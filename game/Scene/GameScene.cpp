@@ -9,6 +9,7 @@
 #include "Scene/IngameScreenLayout.h"
 #include "Scene/InterfaceScene.h"
 #include "Scene/LosePopupLayout.h"
+#include "Scene/MainScreenLayout.h"
 #include "Scene/Palette.h"
 #include "Scene/PausePopupLayout.h"
 #include "Scene/PowerCardPopupLayout.h"
@@ -104,6 +105,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterPausePopupTemplate(resources);
     RegisterDialoguePopupTemplate(resources, data.skeletons);
     RegisterIngameScreenTemplate(resources, data.skeletons);
+    RegisterMainScreenTemplate(resources);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {
