@@ -25,7 +25,7 @@ const Color kCardFace = style::kPanel;
 const Color kCardLip = Color::Rgb(0xAFBBD3);
 const Color kSpotlight = Color::Rgb(0xE3EEFF);
 const Color kSlotFace = palette::Playground;
-const Color kLockShade = Color::Rgb(0x0E1422, 0.78f);
+const Color kLockShade = Color::Rgb(0x0E1422, 0.84f);
 const Color kChosen = style::kPrimary;
 const Color kRemove = palette::Danger;
 const Color kHeading = Color::Rgb(0xB8C4DE);
@@ -56,8 +56,8 @@ constexpr glm::vec2 kButtonSpacing{196, 246};
 constexpr float kIconSize = 156;
 constexpr float kHeroPixelsPerUnit = 160;
 
-constexpr float kHintY = -400;
-constexpr glm::vec2 kPlayCentre{0, -640};
+constexpr float kHintY = -410;
+constexpr glm::vec2 kPlayCentre{0, -690};
 constexpr glm::vec2 kPlaySize{600, 210};
 
 GameObject& Covering(GameObject& parent, const char* name, Color color) {
