@@ -91,9 +91,12 @@ TEST(MainScreen, ShowsTheLockedSlotsTheLineUpAndTheOwnedHeroes) {
     EXPECT_TRUE(game.Slot(0).skeletonGraphic->valid()) << "the hero's picture";
     EXPECT_EQ(game.Marks(), "-S-LSLLLLL");
     ASSERT_EQ(screen.listButton.size(), 10u);
-    // The slots wrote their heroes back on opening.
-    EXPECT_EQ(SavedLineUp(), (std::vector<int>{2, -1, 5, -1, -1}));
     EXPECT_EQ(screen.levelText->text(), "Level 7");
+
+    // Slots that show a hero write it back as the screen opens.
+    std::filesystem::remove(game.run.folder.File("user_data.gz"));
+    game.run.ui().ShowScreen<UIMainScreen>();
+    EXPECT_EQ(SavedLineUp(), (std::vector<int>{2, -1, 5, -1, -1}));
 }
 
 TEST(MainScreen, AnOwnedHeroGoesToTheFirstOpenEmptySlotNeverToALockedOne) {
