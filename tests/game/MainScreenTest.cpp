@@ -37,7 +37,10 @@ std::vector<int> SavedLineUp() { return PlayerData::FromJson(SaveSystem::LoadFil
 struct MainScreenGame {
     GameSceneRun run;
 
-    MainScreenGame(int storedLevel, const std::vector<int>& owned, const std::vector<int>& lineUp) : run(storedLevel) {
+    MainScreenGame(int storedLevel, const std::vector<int>& owned, const std::vector<int>& lineUp,
+                   glm::ivec2 screenSize = {540, 960})
+        : run(storedLevel) {
+        run.t.backend.SetScreenSize(screenSize);
         PlayerData record;
         record.userID = "player";
         for (int id : owned) record.listItem.emplace_back(id, ItemType::Character, 1);
@@ -113,6 +116,30 @@ TEST(MainScreen, AnOwnedHeroGoesToTheFirstOpenEmptySlotNeverToALockedOne) {
     EXPECT_FALSE(placed);
     game.PressHero(1);
     EXPECT_EQ(game.lineUp(), (std::vector<int>{2, 3, 5, -1, -1}));
+}
+
+bool Overlap(const engine::Rect& a, const engine::Rect& b) {
+    return a.xMin() < b.xMax() && b.xMin() < a.xMax() && a.yMin() < b.yMax() && b.yMin() < a.yMax();
+}
+
+TEST(MainScreen, EverySlotAndHeroFitsAPhoneAndATabletApart) {
+    for (glm::ivec2 size : {glm::ivec2{540, 960}, glm::ivec2{768, 1024}}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        MainScreenGame game(7, {1, 2}, {1, 2, -1, -1, -1}, size);
+        std::vector<const engine::Component*> controls{game.screen().playButton.Get()};
+        for (const auto& slot : game.screen().slots) controls.push_back(slot.Get());
+        for (const auto& button : game.screen().listButton) controls.push_back(button.Get());
+        engine::Rect screen{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)};
+        for (size_t i = 0; i < controls.size(); ++i) {
+            engine::Rect rect = controls[i]->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+            EXPECT_TRUE(rect.xMin() >= 0 && rect.yMin() >= 0 && rect.xMax() <= screen.xMax() &&
+                        rect.yMax() <= screen.yMax())
+                << controls[i]->gameObject().name() << " off the screen";
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Overlap(rect, controls[j]->gameObject().GetComponent<engine::RectTransform>()->ScreenRect()))
+                    << controls[i]->gameObject().name() << " over " << controls[j]->gameObject().name();
+        }
+    }
 }
 
 struct IgnoredPress {
