@@ -10,6 +10,7 @@
 #include "Scene/IngameScreenLayout.h"
 #include "Scene/InterfaceScene.h"
 #include "Scene/LosePopupLayout.h"
+#include "Scene/MainScreenLayout.h"
 #include "Scene/Palette.h"
 #include "Scene/PausePopupLayout.h"
 #include "Scene/PowerCardPopupLayout.h"
@@ -106,6 +107,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterDialoguePopupTemplate(resources, data.skeletons);
     RegisterCharacterInfoPopupTemplate(resources);
     RegisterIngameScreenTemplate(resources, data.skeletons);
+    RegisterMainScreenTemplate(resources);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {

@@ -14,3 +14,9 @@ engine::SkeletonDataPtr HeroTemplateSkeleton(const CharacterObjectSO& hero) {
     engine::Destroy(instance);
     return skeleton;
 }
+
+void ShowHeroPicture(engine::SkeletonGraphic& picture, const CharacterObjectSO& hero) {
+    picture.skeletonData = HeroTemplateSkeleton(hero);
+    picture.Initialize(true);
+    if (picture.valid()) picture.state().SetAnimation(0, "idle", true);
+}
