@@ -1,5 +1,6 @@
 #include "Scene/ElectricBoltTemplate.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -31,7 +32,7 @@ constexpr float kSpeed = 14;
 
 // The arc: kinks per jump, how far they stray sideways, and how long it fades once the bolt ends.
 constexpr int kKinksPerJump = 4;
-constexpr float kKinkOffset = 0.14f;
+constexpr float kKinkOffset = 0.2f;
 constexpr float kArcFadeSeconds = 0.45f;
 constexpr float kArcWidth = 0.07f;
 
@@ -56,8 +57,8 @@ protected:
             ended_ += engine::Time::DeltaTime();
         }
         float alpha = bolt->isActive ? 1 : std::max(0.0f, 1 - ended_ / kArcFadeSeconds);
-        line->startColor = palette::PowerHot.WithAlpha(alpha);
-        line->endColor = colour.WithAlpha(alpha);
+        line->startColor = colour.WithAlpha(alpha);
+        line->endColor = palette::Spark.WithAlpha(alpha);
         line->SetPositions(Jagged(reached));
     }
 
@@ -84,7 +85,9 @@ private:
             line.push_back(from);
             for (int k = 1; k <= kKinksPerJump; ++k) {
                 float along = static_cast<float>(k) / (kKinksPerJump + 1);
-                line.push_back(from + span * along + side * (kKinkOffset * Jitter(frame, i * kKinksPerJump + k)));
+                // Alternating sides, by a varying amount: a zigzag that flickers.
+                float sideways = (k % 2 == 0 ? 1.0f : -1.0f) * (0.4f + 0.6f * std::abs(Jitter(frame, i * kKinksPerJump + k)));
+                line.push_back(from + span * along + side * (kKinkOffset * sideways));
             }
         }
         line.push_back(points.back());
@@ -126,7 +129,7 @@ void BuildElectricBolt(GameObject& root, const BoltLook& look) {
     AddSprite(*body, "Spark", look.spark, {0, 0}, sorting::Projectile + 2);
     AddSprite(*body, "Core", look.core, {0, 0}, sorting::Projectile + 2);
     engine::ParticleEffect* trail = AddSparkles(root, "Trail", palette::Spark, true, 0.15f, 0.2f, 5);
-    GameObject& impact = AddSparkles(root, "Impact", look.colour, false, 0.35f, 0.55f, 10)->gameObject();
+    GameObject& impact = AddSparkles(root, "Impact", palette::Spark, false, 0.35f, 0.55f, 10)->gameObject();
     impact.SetActive(false);
 
     GameObject* arc = root.scene().CreateGameObject("Arc", &root);
