@@ -22,7 +22,7 @@ using engine::SpritePtr;
 
 namespace {
 
-// Slow enough to follow the loop with the eye: a throw over three tiles takes about 0.8 s.
+// Slow enough to follow the loop with the eye: out and back over three tiles in about 0.7 s.
 constexpr float kSpeed = 9;
 constexpr float kSpinDegreesPerSecond = 900;  // counter-clockwise, the way its loop turns
 constexpr float kArmLength = 0.42f;
@@ -32,7 +32,8 @@ constexpr float kArmOpening = 110;  // degrees between the arms
 struct BoomerangLook {
     Color colour;
     // The blur of the spin around the blade.
-    SpritePtr swish = MakeSprite({.shape = LookShape::Circle, .size = {0.56f, 0.56f}, .color = palette::PowerHot.WithAlpha(0.12f)});
+    SpritePtr swish = MakeSprite(
+        {.shape = LookShape::Circle, .size = {0.56f, 0.56f}, .color = palette::PowerHot.WithAlpha(0.12f)});
     SpritePtr arm = MakeSprite({.shape = LookShape::RoundedSquare,
                                 .size = {kArmLength, kArmThickness},
                                 .color = colour,

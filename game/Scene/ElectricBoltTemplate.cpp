@@ -1,5 +1,6 @@
 #include "Scene/ElectricBoltTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -48,8 +49,10 @@ protected:
     void Update() override {
         if (!bolt || !line) return;
         std::vector<glm::vec3> reached;
-        for (const engine::Handle<Enemy>& enemy : bolt->hitEnemies)
-            if (enemy && (!bolt->isActive || !(enemy == bolt->currentTarget))) reached.push_back(enemy->transform().position());
+        for (const engine::Handle<Enemy>& enemy : bolt->hitEnemies) {
+            bool flownTo = bolt->isActive && enemy == bolt->currentTarget;
+            if (enemy && !flownTo) reached.push_back(enemy->transform().position());
+        }
         if (bolt->isActive) {
             reached.push_back(bolt->transform().position());
             ended_ = 0;
@@ -86,7 +89,8 @@ private:
             for (int k = 1; k <= kKinksPerJump; ++k) {
                 float along = static_cast<float>(k) / (kKinksPerJump + 1);
                 // Alternating sides, by a varying amount: a zigzag that flickers.
-                float sideways = (k % 2 == 0 ? 1.0f : -1.0f) * (0.4f + 0.6f * std::abs(Jitter(frame, i * kKinksPerJump + k)));
+                float amount = 0.4f + 0.6f * std::abs(Jitter(frame, i * kKinksPerJump + k));
+                float sideways = (k % 2 == 0 ? 1.0f : -1.0f) * amount;
                 line.push_back(from + span * along + side * (kKinkOffset * sideways));
             }
         }

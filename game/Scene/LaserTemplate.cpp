@@ -62,7 +62,8 @@ protected:
                 layer.startWidth = outer.startWidth * look.share * flash;
                 layer.endWidth = outer.endWidth * look.share * flash;
             }
-            Color tint = (look.hot ? palette::PowerHot : colour).WithAlpha(std::min(1.0f, look.alpha * flash) * (1 - age));
+            float alpha = std::min(1.0f, look.alpha * flash) * (1 - age);
+            Color tint = (look.hot ? palette::PowerHot : colour).WithAlpha(alpha);
             layer.startColor = tint;
             layer.endColor = tint.WithAlpha(0);  // fading into the distance
         }

@@ -78,7 +78,8 @@ TEST_F(BoomerangTest, HitsEveryEnemyItTouchesOutOrBackOncePerThrowAndNoneInsideT
     EXPECT_FALSE(boomerang->returning);
     s.Step(18);
     ASSERT_TRUE(s.InPool(*boomerang));
-    for (EnemyController* hit : {target, onTheWayOut, onTheWayBack, nearTheHero}) EXPECT_EQ(ShotField::DamageTaken(*hit), 7);
+    for (EnemyController* hit : {target, onTheWayOut, onTheWayBack, nearTheHero})
+        EXPECT_EQ(ShotField::DamageTaken(*hit), 7);
     EXPECT_EQ(ShotField::DamageTaken(*insideTheLoop), 0);
     EXPECT_EQ(s.Hits(), 4);
 }

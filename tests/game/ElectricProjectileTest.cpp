@@ -65,6 +65,9 @@ struct ChainCase {
     friend void PrintTo(const ChainCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// Five enemies a unit apart.
+const std::vector<glm::vec2> kRow = {{10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}};
+
 struct ElectricChainTest : ElectricTest, ::testing::WithParamInterface<ChainCase> {};
 
 }  // namespace
@@ -92,8 +95,8 @@ TEST_P(ElectricChainTest, HitsItsChainOnceEachInOrderAndEndsWithItsImpact) {
 INSTANTIATE_TEST_SUITE_P(
     Chains, ElectricChainTest,
     ::testing::Values(
-        ChainCase{"TwoJumpsAtStatLevel1HitThreeEnemies", 2, 1, 2.5f, {{10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}}, {0, 1, 2}},
-        ChainCase{"StatLevel2DoublesTheJumps", 2, 2, 2.5f, {{10, 0}, {11, 0}, {12, 0}, {13, 0}, {14, 0}}, {0, 1, 2, 3, 4}},
+        ChainCase{"TwoJumpsAtStatLevel1HitThreeEnemies", 2, 1, 2.5f, kRow, {0, 1, 2}},
+        ChainCase{"StatLevel2DoublesTheJumps", 2, 2, 2.5f, kRow, {0, 1, 2, 3, 4}},
         ChainCase{"StatLevel2DoublesTheReach", 1, 2, 1.5f, {{10, 0}, {12.9f, 0}, {15.5f, 0}}, {0, 1, 2}},
         ChainCase{"AtStatLevel1TheSameGapsAreOutOfReach", 1, 1, 1.5f, {{10, 0}, {12.9f, 0}, {15.5f, 0}}, {0}},
         ChainCase{"AnEnemyExactlyAtTheReachIsNotJumpedTo", 2, 1, 2, {{10, 0}, {12, 0}}, {0}},
@@ -141,7 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StunCase{"Level2NeverStuns", 2, 100, {}, {false, false, false}, 3},
                       StunCase{"Level1NeverStuns", 1, 100, {}, {false, false, false}, 3},
                       StunCase{"Level3AtRate0NeverStuns", 3, 0, {}, {false, false, false}, 3},
-                      StunCase{"Level3AtRate50StunsOnDrawsBelow50", 3, 50, {0, 49, 0, 50, 0, 0}, {true, false, true}, 6}),
+                      StunCase{"Level3AtRate50StunsOnDrawsBelow50", 3, 50, {0, 49, 0, 50, 0, 0}, {true, false, true},
+                               6}),
     [](const ::testing::TestParamInfo<StunCase>& info) { return info.param.name; });
 
 TEST_F(ElectricTest, AKillingHitNeverStuns) {
