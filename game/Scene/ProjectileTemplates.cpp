@@ -4,6 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "Scene/BoomerangTemplate.h"
+#include "Scene/ElectricBoltTemplate.h"
+#include "Scene/LaserTemplate.h"
 #include "Scene/Palette.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -108,9 +111,9 @@ const std::array<Shot, 9> kShots{{
     {1, "Projectiles/Bullet", MakeBullet},
     {2, "Projectiles/Arrow", MakeBolt},
     {3, "Projectiles/FireBomb", MakeBolt},
-    {4, "Projectiles/Boomerang", MakeBolt},
-    {5, "Projectiles/ElectricBolt", MakeBolt},
-    {6, "Projectiles/Laser", MakeBolt},
+    {4, "Projectiles/Boomerang", MakeBoomerang},
+    {5, "Projectiles/ElectricBolt", MakeElectricBolt},
+    {6, "Projectiles/Laser", MakeLaser},
     {7, "Projectiles/IceBomb", MakeBolt},
     {8, "Projectiles/Log", MakeBolt},
     {9, "Projectiles/PoisonBomb", MakeBolt},

@@ -209,11 +209,15 @@ TEST_F(ProjectileTest, ThePoolHoldsAShotForEveryAttackingHeroInItsColour) {
         EXPECT_EQ(s.pool->FindTemplate(s.Template(path).name()), &s.Template(path));
         auto* shot = FactoryObject::Spawn<Projectile>(FactoryObject::Projectile, s.Template(path));
         ASSERT_NE(shot, nullptr);
+        // Heroes 4 to 6 fire kinds of their own, with their own speeds and lifetimes.
+        bool ownKind = hero >= 4 && hero <= 6;
         EXPECT_EQ(dynamic_cast<BulletProjectile*>(shot) != nullptr, hero == 1);
-        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1);
+        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1 && !ownKind);
         ASSERT_NE(shot->display, nullptr);
-        EXPECT_EQ(shot->speed, 20);
-        EXPECT_EQ(shot->lifeTime, 3);
+        if (!ownKind) {
+            EXPECT_EQ(shot->speed, 20);
+            EXPECT_EQ(shot->lifeTime, 3);
+        }
         FactoryObject::Despawn(FactoryObject::Projectile, &shot->gameObject());
     }
     EXPECT_TRUE(ProjectileTemplatePath(10).empty());
