@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Scripts/Projectile/BombProjectile.h"
 #include "Scripts/Projectile/BulletProjectile.h"
 #include "Scripts/Projectile/StraightProjectile.h"
 #include "support/ShotField.h"
@@ -209,11 +210,15 @@ TEST_F(ProjectileTest, ThePoolHoldsAShotForEveryAttackingHeroInItsColour) {
         EXPECT_EQ(s.pool->FindTemplate(s.Template(path).name()), &s.Template(path));
         auto* shot = FactoryObject::Spawn<Projectile>(FactoryObject::Projectile, s.Template(path));
         ASSERT_NE(shot, nullptr);
+        bool bomb = dynamic_cast<BombProjectile*>(shot) != nullptr;
+        EXPECT_EQ(bomb, hero == 3 || hero == 7 || hero == 9);
         EXPECT_EQ(dynamic_cast<BulletProjectile*>(shot) != nullptr, hero == 1);
-        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1);
+        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1 && !bomb);
         ASSERT_NE(shot->display, nullptr);
-        EXPECT_EQ(shot->speed, 20);
-        EXPECT_EQ(shot->lifeTime, 3);
+        if (!bomb) {  // a bomb's flight time is its template's
+            EXPECT_EQ(shot->speed, 20);
+            EXPECT_EQ(shot->lifeTime, 3);
+        }
         FactoryObject::Despawn(FactoryObject::Projectile, &shot->gameObject());
     }
     EXPECT_TRUE(ProjectileTemplatePath(10).empty());
