@@ -72,7 +72,8 @@ engine::ParticleEffect* AddBurst(GameObject& parent, std::string name, Color col
 // burst of sparks to its edge.
 GameObject& AddImpact(GameObject& root, SpritePtr flash, Color sparks) {
     GameObject* impact = root.scene().CreateGameObject("Impact", &root);
-    AddSprite(*impact, "Flash", std::move(flash), {0, 0}, sorting::Projectile);
+    // The flash lies on the ground, under the enemies it reaches.
+    AddSprite(*impact, "Flash", std::move(flash), {0, 0}, sorting::Enemy - 1);
     AddBurst(*impact, "Sparks", sparks, false, BombProjectile::kImpactSeconds, 1, 10);
     impact->SetActive(false);
     return *impact;
@@ -157,12 +158,12 @@ void BuildMiniBomb(GameObject& root, const RoundBombLook& look) {
 struct IceBombLook {
     Color core;
     SpritePtr ball = MakeSprite({.shape = LookShape::Octagon,
-                                 .size = {0.3f, 0.3f},
+                                 .size = {0.4f, 0.4f},
                                  .color = kIceDeep,
                                  .outlineColor = palette::Light,
                                  .outlineWidth = 0.02f});
-    SpritePtr facet = MakeSprite({.shape = LookShape::Diamond, .size = {0.2f, 0.22f}, .color = kIce});
-    SpritePtr heart = MakeSprite({.shape = LookShape::Diamond, .size = {0.07f, 0.08f}, .color = core});
+    SpritePtr facet = MakeSprite({.shape = LookShape::Diamond, .size = {0.27f, 0.3f}, .color = kIce});
+    SpritePtr heart = MakeSprite({.shape = LookShape::Diamond, .size = {0.1f, 0.11f}, .color = core});
     SpritePtr flash = Flash(kIce);
 };
 
@@ -171,7 +172,7 @@ void BuildIceBomb(GameObject& root, const IceBombLook& look) {
     AddSprite(*body, "Ball", look.ball, {0, 0}, sorting::Projectile + 1);
     AddSprite(*body, "Facet", look.facet, {0, 0}, sorting::Projectile + 2);
     AddSprite(*body, "Heart", look.heart, {0, 0}, sorting::Projectile + 2);
-    AddBurst(*body, "Frost", palette::Light, true, 0.4f, 0.2f, 4);
+    AddBurst(*body, "Frost", palette::Light, true, 0.4f, 0.28f, 4);
     GameObject& impact = AddImpact(root, look.flash, kIce);
     root.AddComponentWith<IceBoom>([&](IceBoom& bomb) {
         SetFlight(bomb, body, impact);
@@ -184,7 +185,7 @@ void BuildIceBomb(GameObject& root, const IceBombLook& look) {
 // A thin splinter of ice along its facing.
 struct ShardLook {
     SpritePtr splinter = MakeSprite({.shape = LookShape::Diamond,
-                                     .size = {0.34f, 0.1f},
+                                     .size = {0.44f, 0.13f},
                                      .color = kIce,
                                      .outlineColor = palette::Light.WithAlpha(0.8f),
                                      .outlineWidth = 0.012f});
@@ -205,22 +206,22 @@ void BuildShard(GameObject& root, const ShardLook& look) {
 struct FlaskLook {
     Color rim;
     SpritePtr bowl = MakeSprite({.shape = LookShape::Circle,
-                                 .size = {0.28f, 0.28f},
+                                 .size = {0.38f, 0.38f},
                                  .color = palette::Poison,
                                  .outlineColor = rim,
-                                 .outlineWidth = 0.022f});
-    SpritePtr neck = MakeSprite({.size = {0.09f, 0.1f}, .color = palette::Light.WithAlpha(0.85f)});
-    SpritePtr cork = MakeSprite({.shape = LookShape::RoundedSquare, .size = {0.11f, 0.06f}, .color = kCork});
-    SpritePtr bubble = MakeSprite({.shape = LookShape::Circle, .size = {0.06f, 0.06f}, .color = palette::Light.WithAlpha(0.7f)});
+                                 .outlineWidth = 0.03f});
+    SpritePtr neck = MakeSprite({.size = {0.12f, 0.14f}, .color = palette::Light.WithAlpha(0.85f)});
+    SpritePtr cork = MakeSprite({.shape = LookShape::RoundedSquare, .size = {0.15f, 0.08f}, .color = kCork});
+    SpritePtr bubble = MakeSprite({.shape = LookShape::Circle, .size = {0.08f, 0.08f}, .color = palette::Light.WithAlpha(0.7f)});
     SpritePtr flash = Flash(palette::Poison);
 };
 
 void BuildPoisonBomb(GameObject& root, const FlaskLook& look) {
     GameObject* body = root.scene().CreateGameObject("Display", &root);
-    AddSprite(*body, "Neck", look.neck, {0, 0.16f}, sorting::Projectile + 1);
-    AddSprite(*body, "Cork", look.cork, {0, 0.23f}, sorting::Projectile + 2);
+    AddSprite(*body, "Neck", look.neck, {0, 0.22f}, sorting::Projectile + 1);
+    AddSprite(*body, "Cork", look.cork, {0, 0.31f}, sorting::Projectile + 2);
     AddSprite(*body, "Bowl", look.bowl, {0, 0}, sorting::Projectile + 1);
-    AddSprite(*body, "Bubble", look.bubble, {-0.05f, 0.04f}, sorting::Projectile + 2);
+    AddSprite(*body, "Bubble", look.bubble, {-0.07f, 0.05f}, sorting::Projectile + 2);
     GameObject& impact = AddImpact(root, look.flash, palette::Poison);
     root.AddComponentWith<PoisonProjectile>([&](PoisonProjectile& bomb) {
         SetFlight(bomb, body, impact);
@@ -237,12 +238,12 @@ ShotBuilder Make(Look look) {
 
 }  // namespace
 
-ShotBuilder MakeFireBomb(Color colour) { return Make<RoundBombLook, BuildFireBomb>({0.3f, colour}); }
+ShotBuilder MakeFireBomb(Color colour) { return Make<RoundBombLook, BuildFireBomb>({0.42f, colour}); }
 ShotBuilder MakeIceBomb(Color colour) { return Make<IceBombLook, BuildIceBomb>({colour}); }
 ShotBuilder MakePoisonBomb(Color colour) { return Make<FlaskLook, BuildPoisonBomb>({colour}); }
 
 void RegisterBombLaunches(engine::Resources& resources) {
-    resources.Register(std::string(kMiniBombPath), Make<RoundBombLook, BuildMiniBomb>({0.2f, palette::Flame}));
+    resources.Register(std::string(kMiniBombPath), Make<RoundBombLook, BuildMiniBomb>({0.28f, palette::Flame}));
     resources.Register(std::string(kIceShardPath), Make<ShardLook, BuildShard>({}));
 }
 

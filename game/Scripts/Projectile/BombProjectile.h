@@ -16,12 +16,12 @@ public:
     static constexpr float kImpactSeconds = 0.5f;
     static constexpr float kExplodeVolume = 0.5f;
 
-    float height = 0;         // peak of the body's arc, world units; set by the template
-    float currentTime = 0;    // seconds flown
-    glm::vec2 targetPos{0};   // where the target stood at launch: the landing point
+    float height = 0;                 // peak of the body's arc, world units; set by the template
+    float currentTime = 0;            // seconds flown
+    glm::vec2 targetPos{0};           // where the target stood at launch: the landing point
     engine::AudioClipPtr explodeSfx;  // optional
-    float initScale = 0.5f;   // the body's scale on the ground
-    float maxScale = 1.1f;    // the body's scale at the top of the arc
+    float initScale = 0.5f;           // the body's scale on the ground
+    float maxScale = 1.1f;            // the body's scale at the top of the arc
 
     // A bomb launched at no enemy has nowhere to land and goes straight back to the pool.
     void Initialize(const DamageInfo& damageInfo, Enemy* target, Character* owner) override;
