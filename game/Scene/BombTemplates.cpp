@@ -108,9 +108,6 @@ GameObject* BuildRoundBody(GameObject& root, const RoundBombLook& look) {
     AddSprite(*body, "Shell", look.shell, {0, 0}, sorting::Projectile + 1);
     AddSprite(*body, "Shine", look.shine, {-s * 0.18f, s * 0.18f}, sorting::Projectile + 2);
     AddSprite(*body, "Spark", look.spark, {s * 0.26f, s * 0.68f}, sorting::Projectile + 2);
-    AddBurst(*body, "FuseSparks", palette::Flame, true, 0.25f, s * 0.35f, 5)
-        ->transform()
-        .SetLocalPosition({s * 0.26f, s * 0.68f, 0});
     return body;
 }
 
@@ -172,7 +169,6 @@ void BuildIceBomb(GameObject& root, const IceBombLook& look) {
     AddSprite(*body, "Ball", look.ball, {0, 0}, sorting::Projectile + 1);
     AddSprite(*body, "Facet", look.facet, {0, 0}, sorting::Projectile + 2);
     AddSprite(*body, "Heart", look.heart, {0, 0}, sorting::Projectile + 2);
-    AddBurst(*body, "Frost", palette::Light, true, 0.4f, 0.28f, 4);
     GameObject& impact = AddImpact(root, look.flash, kIce);
     root.AddComponentWith<IceBoom>([&](IceBoom& bomb) {
         SetFlight(bomb, body, impact);

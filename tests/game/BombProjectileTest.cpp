@@ -18,6 +18,7 @@
 #include "Scripts/Projectile/StraightProjectile.h"
 #include "Scripts/StatusEffect/FrostbiteEffect.h"
 #include "Scripts/StatusEffect/PoisonEffect.h"
+#include "engine/audio/RecordingAudioOutput.h"
 #include "support/ShotField.h"
 #include "support/TestClips.h"
 
@@ -102,6 +103,10 @@ TEST_F(BombTest, ABombLandsOnceWhereItsTargetStoodHitsWhoeverIsThereAndReturnsHa
     EXPECT_EQ(ShotField::DamageTaken(*stander), 10);
     EXPECT_EQ(ShotField::DamageTaken(*outside), 0);
     EXPECT_EQ(Explosions(), 1);
+    for (const auto& start : static_cast<engine::RecordingAudioOutput&>(s.t().runtime.audio()).Starts())
+        if (start.clip == kExplosionClip) {
+            EXPECT_FLOAT_EQ(start.volume, BombProjectile::kExplodeVolume);
+        }
     EXPECT_TRUE(Shown(bomb->impact));
     EXPECT_FALSE(Shown(bomb->display));
 
