@@ -54,27 +54,21 @@ constexpr Color kCork = Color::Rgb(0xA1785A);
 constexpr Color kIce = palette::Frost;
 constexpr Color kIceDeep = Color::Rgb(0x4FB6E0);
 
-engine::ParticleEffect* AddBurst(GameObject& parent, std::string name, Color colour, bool loop, float lifetime,
-                                 float radius, int count) {
-    GameObject* child = parent.scene().CreateGameObject(std::move(name), &parent);
-    return child->AddComponentWith<engine::ParticleEffect>([&](engine::ParticleEffect& fx) {
-        fx.loop = loop;
-        fx.startLifetime = lifetime;
-        fx.color = colour;
-        fx.startSize = loop ? 0.06f : 0.16f;
-        fx.radius = radius;
-        fx.count = count;
-        fx.sortingOrder = sorting::Projectile + 2;
-    });
-}
-
 // A blast of radius 1, hidden until the bomb lands: a flash over the ground it covers and a
-// burst of sparks to its edge.
+// burst of sparks to its edge for as long as the impact shows.
 GameObject& AddImpact(GameObject& root, SpritePtr flash, Color sparks) {
     GameObject* impact = root.scene().CreateGameObject("Impact", &root);
     // The flash lies on the ground, under the enemies it reaches.
     AddSprite(*impact, "Flash", std::move(flash), {0, 0}, sorting::Enemy - 1);
-    AddBurst(*impact, "Sparks", sparks, false, BombProjectile::kImpactSeconds, 1, 10);
+    GameObject* burst = root.scene().CreateGameObject("Sparks", impact);
+    burst->AddComponentWith<engine::ParticleEffect>([&](engine::ParticleEffect& fx) {
+        fx.startLifetime = BombProjectile::kImpactSeconds;
+        fx.color = sparks;
+        fx.startSize = 0.16f;
+        fx.radius = 1;
+        fx.count = 10;
+        fx.sortingOrder = sorting::Projectile + 2;
+    });
     impact->SetActive(false);
     return *impact;
 }
