@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Scene/BombTemplates.h"
 #include "Scene/BoomerangTemplate.h"
 #include "Scene/ElectricBoltTemplate.h"
 #include "Scene/LaserTemplate.h"
@@ -110,13 +111,13 @@ struct Shot {
 const std::array<Shot, 9> kShots{{
     {1, "Projectiles/Bullet", MakeBullet},
     {2, "Projectiles/Arrow", MakeBolt},
-    {3, "Projectiles/FireBomb", MakeBolt},
+    {3, "Projectiles/FireBomb", MakeFireBomb},
     {4, "Projectiles/Boomerang", MakeBoomerang},
     {5, "Projectiles/ElectricBolt", MakeElectricBolt},
     {6, "Projectiles/Laser", MakeLaser},
-    {7, "Projectiles/IceBomb", MakeBolt},
+    {7, "Projectiles/IceBomb", MakeIceBomb},
     {8, "Projectiles/Log", MakeBolt},
-    {9, "Projectiles/PoisonBomb", MakeBolt},
+    {9, "Projectiles/PoisonBomb", MakePoisonBomb},
 }};
 
 // Below this brightness a body colour would not shine on the dark ground: the accent is used.
@@ -142,11 +143,13 @@ std::string_view ProjectileTemplatePath(int heroId) {
 
 void RegisterProjectileTemplates(engine::Resources& resources, const GameData& data) {
     for (const Shot& shot : kShots) resources.Register(std::string(shot.path), shot.make(HeroColour(data, shot.heroId)));
+    RegisterBombLaunches(resources);
 }
 
 engine::Pool& CreateProjectilePool(engine::PoolDirectory& pools, const engine::Resources& resources) {
     engine::Pool& pool = pools.Create(std::string(FactoryObject::Projectile));
     for (const Shot& shot : kShots)
         if (const engine::Template* source = resources.Load(shot.path)) pool.AddTemplate(*source);
+    AddBombLaunches(pool, resources);
     return pool;
 }

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "Scripts/Projectile/BombProjectile.h"
 #include "Scripts/Projectile/BulletProjectile.h"
 #include "Scripts/Projectile/StraightProjectile.h"
 #include "support/ShotField.h"
@@ -209,9 +210,11 @@ TEST_F(ProjectileTest, ThePoolHoldsAShotForEveryAttackingHeroInItsColour) {
         EXPECT_EQ(s.pool->FindTemplate(s.Template(path).name()), &s.Template(path));
         auto* shot = FactoryObject::Spawn<Projectile>(FactoryObject::Projectile, s.Template(path));
         ASSERT_NE(shot, nullptr);
-        // Heroes 4 to 6 fire kinds of their own, with their own speeds and lifetimes.
-        bool ownKind = hero >= 4 && hero <= 6;
+        bool bomb = dynamic_cast<BombProjectile*>(shot) != nullptr;
+        EXPECT_EQ(bomb, hero == 3 || hero == 7 || hero == 9);
         EXPECT_EQ(dynamic_cast<BulletProjectile*>(shot) != nullptr, hero == 1);
+        // Heroes 4 to 6 fire kinds of their own, with their own speeds and lifetimes.
+        bool ownKind = bomb || (hero >= 4 && hero <= 6);
         EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1 && !ownKind);
         ASSERT_NE(shot->display, nullptr);
         if (!ownKind) {
