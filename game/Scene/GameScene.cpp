@@ -17,6 +17,7 @@
 #include "Scene/SpriteParts.h"
 #include "Scene/StatusEffectTemplates.h"
 #include "Scene/TowerTemplate.h"
+#include "Scene/TutorialLayout.h"
 #include "Scene/WinPopupLayout.h"
 #include "Scripts/Common/AudioManager.h"
 #include "Scripts/Common/DebugSystem/DebugSystem.h"
@@ -128,6 +129,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     });
     LevelController* levelController = BuildBoard(scene, resources);
     UIManager* uiManager = BuildInterface(scene, data.skeletons);
+    BuildTutorial(scene, *uiManager, data.skeletons);
     Create(scene, "GameManager")->AddComponentWith<GameManager>([&](GameManager& manager) {
         manager.dataManager = dataManager;
         manager.levelController = levelController;
