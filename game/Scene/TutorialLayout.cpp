@@ -10,14 +10,17 @@ using engine::GameObject;
 
 namespace {
 
-constexpr float kHandPixelsPerUnit = 190;
-// The hand leans to the right, its fingertip on the point it shows.
-constexpr float kHandLean = -25;
+constexpr float kHandPixelsPerUnit = 160;
+// The hand's look is 0.9 units tall. It points down from above, its fingertip on the point it
+// shows, so it stays on the screen over the controls along the bottom edge.
 constexpr float kFingerToCentre = 0.9f * kHandPixelsPerUnit / 2;
+constexpr glm::vec3 kPointingDown{1, -1, 1};
 constexpr glm::vec2 kHandSize{200, 200};
+constexpr glm::vec2 kShadowDrop{10, -14};
+const Color kShadow{0, 0, 0, 0.35f};
 constexpr float kTapRing = 110;
-const Color kTapColour{1, 1, 1, 0.35f};
-const Color kTapRim{1, 1, 1, 0.8f};
+const Color kTapColour{1, 1, 1, 0.22f};
+const Color kTapRim{1, 1, 1, 0.45f};
 const Color kOverlay{0.02f, 0.03f, 0.08f, 0.7f};
 const Color kFocusColour = Color::Rgb(0xFFE8A3);
 constexpr float kFocusSize = 320;
@@ -29,9 +32,17 @@ engine::RectTransform& MakeHand(GameObject& parent, const char* name, engine::Sk
     engine::RectTransform& hand = MakeRect(parent, name, {0, 0}, kHandSize);
     engine::Image& rim = MakeShape(hand.gameObject(), "TapRim", {0, 0}, glm::vec2(kTapRing + 8), kTapRim, kTapRing / 2 + 4);
     MakeShape(rim.gameObject(), "Tap", {0, 0}, glm::vec2(kTapRing), kTapColour, kTapRing / 2);
-    engine::RectTransform& lean = MakeRect(hand.gameObject(), "Lean", {0, 0}, kHandSize);
-    lean.transform().SetLocalEulerAngles({0, 0, kHandLean});
-    GameObject& figure = MakeRect(lean.gameObject(), "Figure", {0, -kFingerToCentre}, kHandSize).gameObject();
+    // A still shadow below and to the right: the hand lifts off the screen, and a tap presses it down.
+    GameObject& shadow =
+        MakeRect(hand.gameObject(), "Shadow", glm::vec2(0, kFingerToCentre) + kShadowDrop, kHandSize).gameObject();
+    shadow.transform().SetLocalScale(kPointingDown);
+    shadow.AddComponentWith<engine::SkeletonGraphic>([&](engine::SkeletonGraphic& g) {
+        g.skeletonData = look;
+        g.pixelsPerUnit = kHandPixelsPerUnit;
+        g.tint = kShadow;
+    });
+    GameObject& figure = MakeRect(hand.gameObject(), "Figure", {0, kFingerToCentre}, kHandSize).gameObject();
+    figure.transform().SetLocalScale(kPointingDown);
     *graphic = figure.AddComponentWith<engine::SkeletonGraphic>([&](engine::SkeletonGraphic& g) {
         g.skeletonData = look;
         g.pixelsPerUnit = kHandPixelsPerUnit;

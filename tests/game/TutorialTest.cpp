@@ -1,5 +1,6 @@
 // The first level's lesson played through the pointer from the start of the game: the hand shows
 // the first card, then the second, with the fight button hidden, and then taps on the fight button.
+// And the panel that lifts one button above an overlay for a press.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,8 +9,11 @@
 
 #include "Scripts/Manager/TutorialManager.h"
 #include "Scripts/UI/Screen/UICardDisplay.h"
+#include "Scripts/UI/UITutorialPanel.h"
+#include "engine/ui/Canvas.h"
 #include "support/PlayedGame.h"
 
+using testing_support::GameSceneRun;
 using testing_support::PlayedGame;
 
 namespace {
@@ -101,9 +105,61 @@ TEST(Tutorial, TheFightButtonComesOnceTheFirstTwoCardsAreBoughtInAnyOrder) {
     }
 }
 
-TEST(Tutorial, OnlyTheStoredFirstLevelHasTheLesson) {
-    PlayedGame game(2);
-    EXPECT_FALSE(TutorialManager::Instance()->isRunning());
-    EXPECT_FALSE(TutorialManager::Instance()->handRect->gameObject().activeInHierarchy());
-    EXPECT_TRUE(game.FightButtonShown());
+TEST(Tutorial, TheLessonBeginsWhenTheDialogueHasClosedAndOnlyOnTheStoredFirstLevel) {
+    for (int storedLevel : {1, 2}) {
+        SCOPED_TRACE(storedLevel);
+        GameSceneRun run(storedLevel);
+        run.t.StepSeconds(PlayedGame::kStartUpSeconds);
+        ASSERT_NE(testing_support::ShownDialoguePopup(), nullptr);
+        TutorialManager& tutorial = *TutorialManager::Instance();
+        EXPECT_FALSE(tutorial.isRunning());
+        EXPECT_FALSE(tutorial.handRect->gameObject().activeInHierarchy());
+
+        ASSERT_TRUE(testing_support::TapThroughDialogue(run.t));
+        run.t.Step(2);
+        bool lesson = storedLevel == 1;
+        EXPECT_EQ(tutorial.isRunning(), lesson);
+        EXPECT_EQ(tutorial.handRect->gameObject().activeInHierarchy(), lesson);
+        EXPECT_EQ(run.level().ingameScreen->fightButton->gameObject().activeInHierarchy(), !lesson);
+    }
+}
+
+TEST(TutorialPanel, LiftsTheButtonAboveTheOverlayAndHandsOnItsPress) {
+    GameSceneRun run(2);
+    run.t.StepSeconds(PlayedGame::kStartUpSeconds);
+    testing_support::TapThroughDialogue(run.t);
+    UITutorialPanel& panel = *run.t.scene().FindAll<UITutorialPanel>().front();
+    engine::Button& button = *run.level().ingameScreen->fightButton;
+    int called = 0;
+    constexpr float kDelay = 0.25f;
+    panel.TutorialClick(button, kDelay, [&] { ++called; });
+    EXPECT_FALSE(button.interactable);
+    EXPECT_FALSE(panel.holder->activeSelf());
+
+    run.t.StepSeconds(UITutorialPanel::kOverlayDelay + 0.02f);
+    EXPECT_TRUE(panel.holder->activeSelf());
+    EXPECT_FALSE(panel.hand->gameObject().activeSelf());
+    run.t.StepSeconds(kDelay);
+    ASSERT_TRUE(panel.hand->gameObject().activeSelf());
+    auto* lifted = button.gameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_TRUE(lifted->overrideSorting);
+    EXPECT_FALSE(button.interactable);  // while the highlight closes in
+    float before = panel.imgFocus->pixelsPerUnitMultiplier();
+    run.t.Step(4);
+    EXPECT_LT(panel.imgFocus->pixelsPerUnitMultiplier(), before);
+
+    run.t.StepSeconds(UITutorialPanel::kFocusSeconds);
+    ASSERT_TRUE(button.interactable);
+    testing_support::Press(run.t, button);  // drawn above the overlay, so the press reaches it
+    run.t.Step();
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(panel.holder->activeSelf());
+    EXPECT_EQ(button.gameObject().GetComponent<engine::Canvas>(), nullptr);
+    EXPECT_EQ(LevelController::levelState(), ELevelState::Battle);  // the button's own handler too
+
+    LevelController::SetLevelState(ELevelState::Prepare);
+    button.gameObject().SetActive(true);
+    testing_support::Press(run.t, button);
+    EXPECT_EQ(called, 1);  // the hand-over is once
 }
