@@ -21,6 +21,7 @@ void TutorialManager::OnLevelLoaded(LevelController& controller) {
     if (DataManager::Level() != kTutorialLevel) return;
     // A replay of the level starts the lesson afresh.
     if (run_) StopCoroutine(run_);
+    if (screen_ && screen_->fightButton) screen_->fightButton->onClick.Remove(completeToken_);
     StopHand();
     run_ = StartCoroutine(TutLevel1(controller));
 }
@@ -38,7 +39,7 @@ engine::Routine TutorialManager::TutLevel1(LevelController&) {
     co_await WaitForCard(0, FirstCell(), goesOn);
     if (goesOn) co_await WaitForCard(1, SecondCell(), goesOn);
     cardBought_ = {};
-    if (!goesOn) {
+    if (!goesOn || !screen_->fightButton) {
         StopHand();
         co_return;
     }
