@@ -65,12 +65,14 @@ TEST(Tutorial, TheHandLeadsFromTheFirstCardToTheSecondAndThenToTheFightButton) {
     EXPECT_TRUE(game.HandShown());
     game.Seconds(TutorialManager::kRepeatSeconds);  // no glide left running
     ExpectNear(game.HandAt(), game.FightButtonCentre(), "on the fight button");
+    EXPECT_EQ(game.tutorial().skeletonGraphic->layerAnimator[0], TutorialManager::kClickAnimation);
     EXPECT_EQ(LevelController::levelState(), ELevelState::Prepare);
 
     game.Tap(game.FightButtonCentre());
     EXPECT_EQ(LevelController::levelState(), ELevelState::Battle);
     EXPECT_FALSE(game.HandShown());
     EXPECT_FALSE(game.tutorial().isRunning());
+    EXPECT_TRUE(game.tutorial().skeletonGraphic->layerAnimator.empty());  // a replay glides unclicking
 }
 
 // Whatever order the cards are bought in, the fight button comes once the first two are, also

@@ -102,6 +102,11 @@ void TutorialManager::Complete() {
 void TutorialManager::StopHand() {
     target_ = nullptr;
     engine::Tweens::Kill(handRect.Get());
+    // At rest again, so the next lesson glides without clicking and can start its click afresh.
+    if (skeletonGraphic) {
+        skeletonGraphic->ResetAnimator();
+        if (engine::SkeletonGraphic* graphic = skeletonGraphic->skeletonAnimation()) graphic->Initialize(true);
+    }
     ShowHand(false);
 }
 
