@@ -19,6 +19,7 @@
 #include "Scene/SpriteParts.h"
 #include "Scene/StatusEffectTemplates.h"
 #include "Scene/TowerTemplate.h"
+#include "Scene/TutorialLayout.h"
 #include "Scene/WinPopupLayout.h"
 #include "Scripts/Common/AudioManager.h"
 #include "Scripts/Common/DebugSystem/DebugSystem.h"
@@ -132,6 +133,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     });
     LevelController* levelController = BuildBoard(scene, resources);
     UIManager* uiManager = BuildInterface(scene, data.skeletons);
+    BuildTutorial(scene, *uiManager, data.skeletons);
     Create(scene, "GameManager")->AddComponentWith<GameManager>([&](GameManager& manager) {
         manager.dataManager = dataManager;
         manager.levelController = levelController;

@@ -1,5 +1,5 @@
 // Level 1 played to a win from a fresh start as `gridcharge --headless --script` plays it, by the
-// pointer script of tests/app/data/level1_win.txt alone: its drags buy heroes from the card row
+// pointer script of tests/app/data/level1_win.txt alone: its drags buy pieces from the card row
 // onto the tower's line, its taps start each wave and answer any power-card choice. Pictures of
 // the battle, the cleared board and the win are written to the test's temporary folder for a look.
 #include <filesystem>
@@ -18,7 +18,13 @@
 
 namespace {
 
-constexpr int kGunner = 1, kArcher = 2;
+constexpr int kGunner = 1;
+constexpr int kCorner = 3;  // the connector part that turns a line from the left up
+
+struct Piece {
+    ItemType type;
+    int id;
+};
 
 struct Hero {
     glm::ivec2 cell;
@@ -26,16 +32,17 @@ struct Hero {
     int level;
 };
 
-// What the script buys from each deal, and the tower's row when that wave starts.
+// What the script buys from each deal, and the heroes on the tower's line when that wave starts.
 struct Deal {
-    std::vector<int> bought;
+    std::vector<Piece> bought;
     std::vector<Hero> board;
 };
 
 const Deal kDeals[] = {
-    {{kGunner, kGunner}, {{{1, 2}, kGunner, 1}, {{2, 2}, kGunner, 1}}},
-    {{kArcher, kArcher}, {{{1, 2}, kGunner, 1}, {{2, 2}, kGunner, 1}, {{3, 2}, kArcher, 2}}},
-    {{kGunner, kGunner}, {{{1, 2}, kGunner, 2}, {{2, 2}, kGunner, 2}, {{3, 2}, kArcher, 2}}},
+    {{{ItemType::Character, kGunner}, {ItemType::Connector, kCorner}, {ItemType::Character, kGunner}},
+     {{{2, 3}, kGunner, 1}, {{1, 2}, kGunner, 1}}},
+    {{{ItemType::Character, kGunner}, {ItemType::Character, kGunner}}, {{{2, 3}, kGunner, 2}, {{1, 2}, kGunner, 2}}},
+    {{}, {{{2, 3}, kGunner, 2}, {{1, 2}, kGunner, 2}}},
 };
 
 // The longest a wave, or the start up to the first, may take.
@@ -50,8 +57,8 @@ TEST(ScriptedLevelRun, TheFirstLevelIsWonByTheScriptAlone) {
         LoadInputScript((std::filesystem::path(__FILE__).parent_path() / "data" / "level1_win.txt").string());
     ASSERT_FALSE(script.empty());
     ScheduleInputScript(script, run.runtime.input(), static_cast<float>(run.kScreen.y));
-    auto price = [&run](int id) {
-        return run.data.itemObjectContainer.GetItemObject<CharacterObjectSO>(id, ItemType::Character)->price;
+    auto price = [&run](Piece piece) {
+        return run.data.itemObjectContainer.GetItemObject<ItemIngameSO>(piece.id, piece.type)->price;
     };
 
     ASSERT_TRUE(run.StepUntil(
@@ -69,7 +76,7 @@ TEST(ScriptedLevelRun, TheFirstLevelIsWonByTheScriptAlone) {
         std::string start = "=== WAVE " + std::to_string(wave) + " START ===";
         ASSERT_TRUE(run.StepUntilLogged(start, kWaveSeconds));
         int spent = 0;
-        for (int id : deal.bought) spent += price(id);
+        for (Piece piece : deal.bought) spent += price(piece);
         EXPECT_EQ(run.level().gold(), gold - spent);
         for (const Hero& hero : deal.board) {
             Character* on = run.HeroOn(hero.cell);

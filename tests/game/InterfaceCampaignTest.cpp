@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "Scripts/Character/Character.h"
+#include "Scripts/Level/TileObject.h"
 #include "Scripts/UI/Popup/UILosePopup.h"
 #include "Scripts/UI/Popup/UIPowerCardItem.h"
 #include "Scripts/UI/Popup/UIWinPopup.h"
@@ -37,8 +39,9 @@ struct LevelPlan {
 };
 
 const LevelPlan kPlans[] = {
-    // The tower on (0, 2) fires right along the row.
-    {1, {{1, 2}, {2, 2}, {3, 2}}, {}},
+    // The tower on (0, 2) fires right along the row; the lesson's corner on (2, 2) turns it up
+    // into (2, 3), where the lesson's first hero goes.
+    {1, {{2, 3}, {1, 2}}, {{3, {2, 2}}}},
     // The tower on (1, 0) fires up the column.
     {2, {{1, 1}, {1, 2}, {1, 3}, {1, 4}}, {}},
     // The tower on (0, 0) fires right and up; enemies come from the top, where a T turns the
@@ -59,10 +62,10 @@ protected:
     }
     UIIngameScreen* Screen() { return Visible<UIIngameScreen>(); }
     int GoldShown() { return std::stoi(Screen()->goldText->text()); }
-    // The fight button is up and nothing covers the screen.
+    // Between waves with nothing covering the screen (the first level's lesson hides the fight
+    // button until its cards are bought).
     bool Preparing() {
-        UIIngameScreen* screen = Screen();
-        return screen && screen->fightButton->gameObject().activeInHierarchy() && !run.ui().IsLoading() &&
+        return Screen() && LevelController::levelState() == ELevelState::Prepare && !run.ui().IsLoading() &&
                !run.ui().CurrentPopup;
     }
     // Past the splash, or the curtain and the next level's build.
@@ -77,6 +80,12 @@ protected:
         return engine::Camera::main()->WorldToScreenPoint(glm::vec3(cell.x, cell.y, 0), run.t.runtime.ScreenSize());
     }
 
+    // The level a hero's badge shows (a power card may have raised it).
+    int BadgeOn(Coordinate cell) {
+        TileObject* tile = run.level().GetTileObject(cell);
+        auto* hero = tile ? dynamic_cast<Character*>(tile->GetSelectable()) : nullptr;
+        return hero ? hero->level : 0;
+    }
     // Where the card's piece goes: onto an equal level-1 hero to merge, else the first free cell.
     std::optional<Coordinate> CellFor(const ItemIngameSO& piece, const LevelPlan& plan) {
         if (piece.itemType == ItemType::Connector) {
@@ -85,7 +94,8 @@ protected:
             return planned->second;
         }
         for (Coordinate cell : plan.heroCells)
-            if (auto it = placed_.find(Key(cell)); it != placed_.end() && it->second == std::pair(piece.ID, 1)) return cell;
+            if (auto it = placed_.find(Key(cell)); it != placed_.end() && it->second.first == piece.ID && BadgeOn(cell) == 1)
+                return cell;
         for (Coordinate cell : plan.heroCells)
             if (!placed_.count(Key(cell))) return cell;
         return std::nullopt;

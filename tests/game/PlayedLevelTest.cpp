@@ -9,15 +9,22 @@
 #include "Scripts/Enemy/EnemyTracker.h"
 #include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Level/WaveEvents.h"
+#include "Scripts/Manager/TutorialManager.h"
 #include "Scripts/UI/Popup/UILosePopup.h"
 #include "Scripts/UI/Popup/UIWinPopup.h"
 #include "support/PlayedGame.h"
 
 using testing_support::PlayedGame;
 
-TEST(PlayedLevel, WithoutHeroesTheFirstWaveBreaksTheBaseAndTheLevelIsLost) {
+// Level 1's tower stands on (0, 2) and fires to the right. Its lesson asks for the first two cards
+// (a gunner and the corner that turns the row up) before the fight button shows.
+TEST(PlayedLevel, WithoutHeroesOnTheTowersLineTheFirstWaveBreaksTheBaseAndTheLevelIsLost) {
     PlayedGame game;
     ASSERT_TRUE(game.level().isReady);
+    EXPECT_FALSE(game.FightButtonShown());
+    game.BuyCard(0, {3, 0});
+    game.BuyCard(1, {1, 0});
+    game.Frames(2);
     ASSERT_TRUE(game.FightButtonShown());
     game.PressFight();
     EXPECT_FALSE(game.FightButtonShown());
@@ -39,10 +46,11 @@ TEST(PlayedLevel, WithoutHeroesTheFirstWaveBreaksTheBaseAndTheLevelIsLost) {
     UILosePopup* popup = game.run.t.scene().FindAll<UILosePopup>().front();
     testing_support::Press(game.run.t, *popup->continueButton);
     ASSERT_TRUE(game.StepUntil([&] { return LevelController::levelState() == ELevelState::Prepare; }, 10));
-    game.Frames(200);
+    // The level opens with its dialogue again, and then with its lesson.
+    ASSERT_TRUE(game.StepUntil([&] { return TutorialManager::Instance()->isRunning(); }, 10));
     EXPECT_EQ(game.level().mainHealth, LevelController::kStartHealth);
     EXPECT_EQ(game.level().spawnEnemy->waveIndex, 0);
-    EXPECT_TRUE(game.FightButtonShown());
+    EXPECT_FALSE(game.FightButtonShown());
     EXPECT_EQ(DataManager::Level(), 1);
 }
 
@@ -54,15 +62,20 @@ TEST(PlayedLevel, ThreeHeroesOnTheTowersLineWinTheFirstLevel) {
         WaveEvents::OnWaveCompleted.Connect([&](int wave) { events.push_back("completed " + std::to_string(wave)); });
     auto all = WaveEvents::OnAllWavesCompleted.Connect([&] { events.push_back("all completed"); });
 
-    // Level 1's tower stands on (0, 2) and fires to the right.
-    for (auto [id, cell] : {std::pair(1, Coordinate(1, 2)), std::pair(2, Coordinate(2, 2)), std::pair(1, Coordinate(3, 2))}) {
-        game.BringHero(id, cell);
-        ASSERT_NE(game.HeroOn(cell), nullptr) << id;
-        EXPECT_EQ(game.HeroOn(cell)->characterObject->ID, id);
-    }
-    EXPECT_EQ(game.level().gold(), 30);
+    // The lesson's gunner on (2, 3) and the corner on (2, 2) turn the row up into the gunner; an
+    // archer on (1, 2) and the second gunner, merged into the first, make three.
+    game.BuyCard(0, {2, 3});
+    game.BuyCard(1, {2, 2});
+    game.BringHero(2, {1, 2});
+    game.BuyCard(2, {2, 3});
+    game.Frames(2);
+    ASSERT_NE(game.HeroOn({1, 2}), nullptr);
+    EXPECT_EQ(game.HeroOn({1, 2})->characterObject->ID, 2);
+    ASSERT_NE(game.HeroOn({2, 3}), nullptr);
+    EXPECT_EQ(game.HeroOn({2, 3})->level, 2);
+    EXPECT_EQ(game.level().gold(), 5);
 
-    const int goldBeforeWave[] = {30, 50, 75};  // each wave's gold comes as its preparation begins
+    const int goldBeforeWave[] = {5, 25, 50};  // each wave's gold comes as its preparation begins
     for (int wave = 1; wave <= 3; ++wave) {
         SCOPED_TRACE(wave);
         EXPECT_EQ(game.level().gold(), goldBeforeWave[wave - 1]);

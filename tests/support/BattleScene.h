@@ -11,6 +11,7 @@
 #include "Scripts/Level/LevelContainerSO.h"
 #include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Level/TileObject.h"
+#include "Scripts/Manager/TutorialManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "support/DialogueTaps.h"
@@ -60,6 +61,8 @@ struct BattleScene {
         });
         if (!run.t.runtime.resources().Contains("Characters/Character1"))
             RegisterHeroTemplates(run.t.runtime.resources(), ShippedData());
+        // The first level's lesson is written for the shipped first level, not for this one.
+        engine::Destroy(&TutorialManager::Instance()->gameObject());
         levels.levelInfos.push_back({std::move(board), std::move(plan)});
         DataManager::Instance()->levelContainerSO = &levels;
         run.t.StepSeconds(kStartUpSeconds);

@@ -12,6 +12,7 @@
 #include "Scripts/Character/Character.h"
 #include "Scripts/ConnectorPart.h"
 #include "Scripts/Level/TileObject.h"
+#include "Scripts/UI/Screen/UICardDisplay.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
 #include "engine/core/Camera.h"
 #include "engine/core/Log.h"
@@ -109,6 +110,11 @@ struct PlayedGame {
         for (int i = 1; i <= 10; ++i) Pointer(engine::PointerEvent::Type::Move, card + (to - card) * (i / 10.0f));
         Pointer(engine::PointerEvent::Type::Up, to);
         return placed;
+    }
+    // The card at index of the row dragged from its face onto the cell, as a player buys it.
+    void BuyCard(size_t index, Coordinate cell) {
+        UICardDisplay& card = *screen().cardPanel->listCard.at(index);
+        DragAlong(run.t, ScreenCentreOf(*card.holder->GetComponent<engine::RectTransform>()), ScreenOf(cell));
     }
     Character* HeroOn(Coordinate cell) {
         TileObject* tile = level().GetTileObject(cell);

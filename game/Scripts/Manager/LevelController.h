@@ -159,6 +159,8 @@ private:
     void Drop(ISelectableObject& piece);
     void TellPlacement(bool placed);
     void AnnounceLevel();
+    // The support heroes' drumming is a wave's sound; it ends with the level, won or lost.
+    void StopSupportSound();
     // After the win's delay: the stored level goes up, the popup shows, the rewards are saved.
     void GrantWin();
     // The camera's bounds about the board's centre, shifted in y, of the board's size scaled.

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "Scripts/Character/Character.h"
+#include "Scripts/Character/Character10.h"
+#include "Scripts/Common/AudioManager.h"
 #include "Scripts/Enemy/Enemy.h"
 #include "Scripts/HealthBar.h"
 #include "Scripts/Level/SpawnEnemy.h"
@@ -40,6 +42,7 @@ void LevelController::StartBattle() {
         if (tower) tower->StartFight();
     spawnEnemy->StartSpawning();
     CameraManager::Instance()->FitCameraToBounds(BoardFraming(0, kBattleFraming), kFramingSeconds);
+    RefreshSupportBonuses(*this);
     for (const auto& tile : listTile)
         if (tile) tile->OnStartWave();
 }
@@ -67,6 +70,7 @@ void LevelController::Win() {
     if (levelState_ == ELevelState::End) return;
     ingameScreen->OnWin();
     spawnEnemy->StopSpawning();
+    StopSupportSound();
     levelState_ = ELevelState::End;
     engine::Tweens::DelayedCall(kWinDelay, [this] { GrantWin(); }).SetRealTime().SetLink(this);
 }
@@ -89,7 +93,12 @@ void LevelController::Lose() {
     if (levelState_ == ELevelState::End) return;
     levelState_ = ELevelState::End;
     spawnEnemy->StopSpawning();
+    StopSupportSound();
     UIManager::Instance()->ShowPopup<UILosePopup>(nullptr);
+}
+
+void LevelController::StopSupportSound() {
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopLoopSound();
 }
 
 void LevelController::TakeDamage(int damage) {

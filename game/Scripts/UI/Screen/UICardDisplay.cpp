@@ -121,5 +121,7 @@ void UICardDisplay::OnPlaced(bool placed, engine::Handle<engine::Component> piec
     if (piece) InitializePiece(*piece, definition);
     gameObject().SetActive(false);
     if (LevelController* level = LevelController::Instance()) level->AddGold(-definition.price);
-    if (cardPanel) cardPanel->OnCardSelected();
+    if (!cardPanel) return;
+    cardPanel->OnCardBought.Raise(*this);
+    cardPanel->OnCardSelected();
 }

@@ -7,6 +7,7 @@
 
 #include "Scripts/ItemData/ItemIngameSO.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Life.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/RectTransform.h"
@@ -25,6 +26,8 @@ public:
     std::vector<const ItemIngameSO*> items;               // the hand last dealt
     std::vector<engine::Handle<UICardDisplay>> listCard;  // every card made, in row order; never removed
     engine::Handle<UIIngameScreen> ingameScreen;
+    // A card's piece has been placed and paid for; raised before a row left empty is refilled.
+    engine::Event<UICardDisplay&> OnCardBought;
 
     void Initialize(UIIngameScreen* screen);
     // Deals a hand into the row; the dealt cards stand centred in the holder.
