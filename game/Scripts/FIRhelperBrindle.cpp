@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kRemoteSwitch = "map_media_source";
 constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
-// The first mobile OS version that asks for the notification permission at run time.
+// Later mobile OS versions ask for the notification permission at run time.
 constexpr int kLastVersionWithoutNotificationPermission = 12;
 
 void Say(const std::string& text) { engine::Log::Info("mysdk: fir " + text); }
@@ -36,6 +36,7 @@ engine::Handle<FIRhelperBrindle>& InstanceSlot() {
 // overflow is reported once, not once per event.
 bool waitLogOverflowed = false;
 
+// Each runtime starts with no helper and nothing waiting.
 const int resetId = engine::statics::RegisterReset([] {
     InstanceSlot().Reset();
     FIRhelperBrindle::listWaitLog.clear();
