@@ -7,6 +7,7 @@
 #include "engine/core/Renderer.h"
 #include "engine/core/Statics.h"
 #include "engine/services/FileStore.h"
+#include "engine/services/live/LiveServices.h"
 
 namespace engine {
 namespace {
@@ -15,7 +16,8 @@ constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
 Runtime::Runtime(Backend& backend, uint64_t seed)
-    : previous_(current), backend_(backend), random_(seed), audio_(std::make_unique<RecordingAudioOutput>()) {
+    : previous_(current), backend_(backend), random_(seed), audio_(std::make_unique<RecordingAudioOutput>()),
+      liveServices_(std::make_unique<LiveServices>()) {
     statics::ResetAll();
     current = this;
 }
@@ -86,6 +88,7 @@ void Runtime::SetDataFolder(std::string folder) {
     dataFolder_ = std::move(folder);
     files::EnsureFolder(dataFolder_);
     preferences_ = Preferences(files::Join(dataFolder_, "preferences.json"));
+    liveServices_->SetDataFolder(dataFolder_);
 }
 
 GameObject* CreateGameObject(std::string name, GameObject* parent) {

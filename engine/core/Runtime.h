@@ -25,6 +25,8 @@
 
 namespace engine {
 
+class LiveServices;
+
 class Runtime {
 public:
     explicit Runtime(Backend& backend, uint64_t seed = 12345);
@@ -67,11 +69,13 @@ public:
     AudioOutput& audio() { return *audio_; }
     void SetAudioOutput(std::unique_ptr<AudioOutput> output);
 
-    // The persistent data folder (saves, preferences, the device id). Setting it opens the
-    // preference store kept there; until then preferences live in memory.
+    // The persistent data folder (saves, preferences, the device id, the live services' files).
+    // Setting it opens the preference store kept there; until then preferences live in memory.
     const std::string& dataFolder() const { return dataFolder_; }
     void SetDataFolder(std::string folder);
     Preferences& preferences() { return preferences_; }
+    // Analytics and remote configuration; their continuations run in the asynchronous phase.
+    LiveServices& liveServices() { return *liveServices_; }
 
 private:
     void Draw();
@@ -91,6 +95,7 @@ private:
     Scene scene_;  // last: ends first, while the services it may call still exist
     std::string dataFolder_;
     Preferences preferences_;
+    std::unique_ptr<LiveServices> liveServices_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
 };

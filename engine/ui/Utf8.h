@@ -28,6 +28,13 @@ inline std::vector<std::string_view> CodePoints(std::string_view text) {
 
 inline size_t Count(std::string_view text) { return CodePoints(text).size(); }
 
+// The length in UTF-16 units, as phone platforms count text: code points past U+FFFF take two.
+inline size_t Utf16Length(std::string_view text) {
+    size_t units = 0;
+    for (std::string_view point : CodePoints(text)) units += point.size() == 4 ? 2 : 1;
+    return units;
+}
+
 // The first `count` code points.
 inline std::string Prefix(std::string_view text, size_t count) {
     std::string result;

@@ -23,6 +23,7 @@
 #include "Scene/WinPopupLayout.h"
 #include "Scripts/Common/AudioManager.h"
 #include "Scripts/Common/DebugSystem/DebugSystem.h"
+#include "Scripts/FIRhelperBrindle.h"
 #include "Scripts/HealthBar.h"
 #include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Manager/CameraManager.h"
@@ -126,6 +127,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
         manager.musics = &data.audio.musics;
     });
     Create(scene, "DebugSystem")->AddComponent<DebugSystem>();
+    Create(scene, "FIRhelperBrindle")->AddComponent<FIRhelperBrindle>();
     CreateDamageNumbers(scene);
     CreateStatusEffectManager(scene, resources);
     Create(scene, "CameraManager")->AddComponentWith<CameraManager>([&](CameraManager& manager) {
