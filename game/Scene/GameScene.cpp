@@ -3,6 +3,7 @@
 #include "Scene/BoardTemplates.h"
 #include "Scene/HeroTemplates.h"
 #include "Scene/DamageNumbersSetup.h"
+#include "Scene/DeveloperToolsLayout.h"
 #include "Scene/DialoguePopupLayout.h"
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
@@ -19,7 +20,6 @@
 #include "Scene/TowerTemplate.h"
 #include "Scene/WinPopupLayout.h"
 #include "Scripts/Common/AudioManager.h"
-#include "Scripts/Common/DebugSystem/DebugSystem.h"
 #include "Scripts/HealthBar.h"
 #include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Manager/CameraManager.h"
@@ -104,6 +104,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterPausePopupTemplate(resources);
     RegisterDialoguePopupTemplate(resources, data.skeletons);
     RegisterIngameScreenTemplate(resources, data.skeletons);
+    RegisterDeveloperToolsTemplates(resources, data.developerPassword);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {
@@ -120,7 +121,6 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
         manager.commonSound = &data.audio.commonSound;
         manager.musics = &data.audio.musics;
     });
-    Create(scene, "DebugSystem")->AddComponent<DebugSystem>();
     CreateDamageNumbers(scene);
     CreateStatusEffectManager(scene, resources);
     Create(scene, "CameraManager")->AddComponentWith<CameraManager>([&](CameraManager& manager) {
@@ -128,6 +128,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     });
     LevelController* levelController = BuildBoard(scene, resources);
     UIManager* uiManager = BuildInterface(scene, data.skeletons);
+    CreateDeveloperTools(resources, uiManager->canvas->gameObject());
     Create(scene, "GameManager")->AddComponentWith<GameManager>([&](GameManager& manager) {
         manager.dataManager = dataManager;
         manager.levelController = levelController;
