@@ -81,10 +81,10 @@ UIDeveloperConsoleRequest& BuildRequest(GameObject& root) {
     return *request;
 }
 
-// The top-left corner: the frame rate on a dark pill and the green log badge beside it.
+// The top-left corner, below the top strip: the frame rate on a dark pill and the green log badge beside it.
 void BuildCorner(GameObject& overlay, GameObject*& fps, GameObject*& logBadge) {
     auto pill = [&](const char* name, float x, float width, engine::Color color) -> engine::Image& {
-        engine::Image& shape = MakeShape(overlay, name, {x, -60}, {width, 64}, color, 32);
+        engine::Image& shape = MakeShape(overlay, name, {x, -110}, {width, 64}, color, 32);
         shape.rectTransform().SetAnchors({0, 1}, {0, 1});
         return shape;
     };
@@ -122,10 +122,15 @@ UIConfigWindow& BuildConfigWindow(GameObject& overlay, const engine::Template* r
     Place(type, {280, 470}, {320, 120});
     engine::Button& add = BuildButton(panel, "AddButton", "Add", {0, 325}, {880, 130}, style::kPrimary);
 
-    // Pure red and green read well only on a dark ground.
-    engine::Image& strip = MakeShape(panel, "NotifyStrip", {0, 195}, {880, 80}, palette::Plate, 24);
-    engine::Text& notify = engine::widgets::MakeLabel(strip.gameObject(), "NotifyText", "", kSmallFont);
-    RectOf(notify).StretchToParent();
+    // The list's header carries the message: pure red and green read well only on a dark ground.
+    engine::Image& header = MakeShape(panel, "ListHeader", {0, 195}, {880, 80}, palette::Plate, 24);
+    engine::Text& title = engine::widgets::MakeLabel(header.gameObject(), "Title", "Overrides", kSmallFont, palette::Light);
+    title.SetAlignment(engine::TextAnchor::MiddleLeft);
+    Place(title, {-260, 0}, {300, 80});
+    engine::Text& notify = engine::widgets::MakeLabel(header.gameObject(), "NotifyText", "", kSmallFont);
+    notify.SetAlignment(engine::TextAnchor::MiddleRight);
+    notify.SetWrap(false);
+    Place(notify, {80, 0}, {660, 80});
 
     engine::Image& listGround = MakeShape(panel, "ListGround", {0, -190}, {900, 660}, style::kField, 24);
     engine::ScrollRect& scroll = engine::widgets::MakeScrollView(listGround.gameObject(), "List", {880, 640}, 0);

@@ -31,7 +31,7 @@ public:
     static constexpr const char* kKeyExists = "Key already exists!";
     static constexpr const char* kAdded = "Config added successfully!";
     static constexpr const char* kChanged = "Config changed!";
-    static constexpr const char* kDamaged = "The saved list could not be read and was kept aside; the list is empty";
+    static constexpr const char* kDamaged = "Damaged list kept aside";
 
     std::string File = "xconfigwindowdatax";
     ListConfigData configData;
