@@ -8,6 +8,7 @@
 
 #include "Scripts/Common/DebugSystem/UIConfigElement.h"
 #include "Scripts/Common/System/SaveSystem.h"
+#include "Scripts/Manager/DataManager.h"
 #include "engine/core/Runtime.h"
 #include "engine/services/Preferences.h"
 #include "engine/ui/Dropdown.h"
@@ -91,6 +92,7 @@ TEST(ConfigWindow, AddingAnIntOverrideStoresItListsItAndSavesIt) {
     EXPECT_EQ(dev.messageColor(), kGreen);
     EXPECT_EQ(dev.store().GetInt("current_level", -1), 12);
     EXPECT_EQ(dev.storeOnDisk().GetInt("current_level", -1), 12);
+    EXPECT_EQ(DataManager::Level(), 12) << "the game reads the overridden level";
     EXPECT_EQ(dev.savedList(), R"({"configElements":[{"key":"current_level","value":"12","type":0}]})");
     ASSERT_EQ(dev.window().configElements.size(), 1u);
     EXPECT_EQ(dev.row(0).paramTypeText->text(), "Int");
