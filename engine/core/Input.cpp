@@ -65,6 +65,26 @@ bool Input::GetPointerUp(int id) const {
     return std::find(upThisFrame_.begin(), upThisFrame_.end(), id) != upThisFrame_.end();
 }
 
+void Input::SetKey(const std::string& key, bool down) {
+    keys_[key] = down;
+    FollowChord();
+}
+
+bool Input::IsChordHeld() const {
+    return (GetKey("Left Ctrl") || GetKey("Right Ctrl")) && (GetKey("Left Shift") || GetKey("Right Shift")) &&
+           GetKey("D");
+}
+
+void Input::FollowChord() {
+    bool held = IsChordHeld();
+    if (held == chordTouchesDown_) return;
+    chordTouchesDown_ = held;
+    for (int i = 0; i < kChordFingers; ++i) {
+        glm::vec2 offScreen{-100.0f * (i + 1), -100.0f};
+        Apply({held ? PointerEvent::Type::Down : PointerEvent::Type::Up, kChordFirstFinger + i, offScreen});
+    }
+}
+
 bool Input::GetKey(const std::string& key) const {
     auto it = keys_.find(key);
     return it != keys_.end() && it->second;

@@ -3,6 +3,9 @@
 // The mouse is pointer 0. A pointer pressed and released within one frame reports both its down
 // and its up. Typed text and key presses of the frame are kept in the order they came, for text
 // entry.
+// On a desktop without a touch screen, holding Ctrl+Shift+D stands in for three fingers held on the
+// screen: while the chord is held three more touches are down (fingers kChordFirstFinger and the
+// two after it), off the screen, so the gestures that count fingers see them and no control does.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -38,6 +41,9 @@ struct KeyboardEvent {
 
 class Input {
 public:
+    static constexpr int kChordFirstFinger = 1001;
+    static constexpr int kChordFingers = 3;
+
     // Called once at the start of every frame, before any event of that frame.
     void BeginFrame(int64_t frame);
     void Apply(const PointerEvent& event);
@@ -60,8 +66,9 @@ public:
     const std::vector<Touch>& Touches() const { return touches_; }
 
     // Named keys held down (the window feeds these; tests set them directly).
-    void SetKey(const std::string& key, bool down) { keys_[key] = down; }
+    void SetKey(const std::string& key, bool down);
     bool GetKey(const std::string& key) const;
+    bool IsChordHeld() const;
 
     // This frame's keyboard events, oldest first.
     void TypeText(std::string utf8) { keyboard_.push_back({KeyboardEvent::Type::Text, std::move(utf8)}); }
@@ -72,6 +79,8 @@ public:
 private:
     Touch* Find(int id);
     const Touch* Find(int id) const;
+    // Puts the chord's touches down or lifts them when the chord has just been pressed or let go.
+    void FollowChord();
 
     std::vector<Touch> touches_;
     std::vector<int> downThisFrame_;
@@ -81,6 +90,7 @@ private:
     std::multimap<int64_t, KeyboardEvent> scheduledKeyboard_;
     std::map<std::string, bool> keys_;
     std::vector<KeyboardEvent> keyboard_;
+    bool chordTouchesDown_ = false;
 };
 
 }  // namespace engine

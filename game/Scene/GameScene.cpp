@@ -4,6 +4,7 @@
 #include "Scene/CharacterInfoPopupLayout.h"
 #include "Scene/HeroTemplates.h"
 #include "Scene/DamageNumbersSetup.h"
+#include "Scene/DeveloperToolsLayout.h"
 #include "Scene/DialoguePopupLayout.h"
 #include "Scene/EnemyTemplates.h"
 #include "Scene/HealthBarTemplate.h"
@@ -22,7 +23,6 @@
 #include "Scene/TutorialLayout.h"
 #include "Scene/WinPopupLayout.h"
 #include "Scripts/Common/AudioManager.h"
-#include "Scripts/Common/DebugSystem/DebugSystem.h"
 #include "Scripts/FIRhelperBrindle.h"
 #include "Scripts/HealthBar.h"
 #include "Scripts/Level/SpawnEnemy.h"
@@ -110,6 +110,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterCharacterInfoPopupTemplate(resources);
     RegisterIngameScreenTemplate(resources, data.skeletons);
     RegisterMainScreenTemplate(resources);
+    RegisterDeveloperToolsTemplates(resources, data.developerPassword);
 
     engine::Scene& scene = runtime.scene();
     auto* camera = Create(scene, "Main Camera")->AddComponentWith<engine::Camera>([](engine::Camera& c) {
@@ -126,7 +127,6 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
         manager.commonSound = &data.audio.commonSound;
         manager.musics = &data.audio.musics;
     });
-    Create(scene, "DebugSystem")->AddComponent<DebugSystem>();
     Create(scene, "FIRhelperBrindle")->AddComponent<FIRhelperBrindle>();
     CreateDamageNumbers(scene);
     CreateStatusEffectManager(scene, resources);
@@ -136,6 +136,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     LevelController* levelController = BuildBoard(scene, resources);
     UIManager* uiManager = BuildInterface(scene, data.skeletons);
     BuildTutorial(scene, *uiManager, data.skeletons);
+    CreateDeveloperTools(resources, uiManager->canvas->gameObject());
     Create(scene, "GameManager")->AddComponentWith<GameManager>([&](GameManager& manager) {
         manager.dataManager = dataManager;
         manager.levelController = levelController;

@@ -4,6 +4,7 @@
 
 using engine::Input;
 using engine::PointerEvent;
+using engine::Touch;
 using Type = PointerEvent::Type;
 
 TEST(Input, PressAndReleaseInOneFrameReportBoth) {
@@ -62,4 +63,24 @@ TEST(Input, ScheduledKeyboardEventsArriveAtTheirFrameAndLastOneFrame) {
     EXPECT_FALSE(input.HasScheduled());
     input.BeginFrame(3);
     EXPECT_TRUE(input.KeyboardEvents().empty());
+}
+
+TEST(Input, CtrlShiftDHeldStandsInForThreeTouchesOffTheScreen) {
+    Input input;
+    input.BeginFrame(1);
+    input.SetKey("Right Ctrl", true);
+    input.SetKey("Left Shift", true);
+    EXPECT_EQ(input.TouchCount(), 0) << "Ctrl+Shift alone is no chord";
+    input.SetKey("D", true);
+    input.SetKey("D", true);  // a key's auto-repeat
+    ASSERT_EQ(input.TouchCount(), 3);
+    for (const Touch& touch : input.Touches()) {
+        EXPECT_GE(touch.fingerId, Input::kChordFirstFinger);
+        EXPECT_LT(touch.position.x, 0) << "off the screen, so no control is pressed";
+    }
+    input.BeginFrame(2);
+    EXPECT_EQ(input.TouchCount(), 3) << "held across frames";
+    input.SetKey("Left Shift", false);
+    input.BeginFrame(3);
+    EXPECT_EQ(input.TouchCount(), 0) << "letting go of any key of the chord lifts them";
 }

@@ -154,3 +154,21 @@ TEST_F(Events, TypedTextAndKeyPressesKeepTheirOrderForOneFrame) {
     EXPECT_TRUE(input.KeyboardEvents().empty());
     EXPECT_FALSE(input.GetKeyDown("Backspace"));
 }
+
+TEST_F(Events, CtrlShiftDFromTheKeyboardHoldsThreeTouches) {
+    const SDL_Keycode ctrls[] = {SDLK_LCTRL, SDLK_RCTRL};
+    const SDL_Keycode shifts[] = {SDLK_LSHIFT, SDLK_RSHIFT};
+    for (SDL_Keycode ctrl : ctrls)
+        for (SDL_Keycode shift : shifts) {
+            NextFrame();
+            Feed(Key(SDL_KEYDOWN, ctrl));
+            Feed(Key(SDL_KEYDOWN, shift));
+            Feed(Key(SDL_KEYDOWN, SDLK_d));
+            EXPECT_EQ(input.TouchCount(), 3);
+            Feed(Key(SDL_KEYUP, SDLK_d));
+            NextFrame();
+            EXPECT_EQ(input.TouchCount(), 0);
+            Feed(Key(SDL_KEYUP, shift));
+            Feed(Key(SDL_KEYUP, ctrl));
+        }
+}

@@ -59,5 +59,6 @@ GameData LoadGameData(const std::string& assetsFolder) {
     data.skeletons = LoadSkeletons(assetsFolder);
     data.audio = LoadAudioCatalogues(assetsFolder);
     CheckSkeletonsAndClips(data);
+    data.developerPassword = DeveloperPassword::Load(assetsFolder);
     return data;
 }

@@ -8,6 +8,7 @@
 #include "Scripts/Common/Data/AudioFile.h"
 #include "Scripts/Common/Data/DataReader.h"
 #include "Scripts/Common/Data/SkeletonFiles.h"
+#include "Scripts/Common/DebugSystem/DeveloperPassword.h"
 #include "Scripts/DialogueSO.h"
 #include "Scripts/Enemy/EnemyDefinition.h"
 #include "Scripts/ItemData/CharacterObjectSO.h"
@@ -30,6 +31,7 @@ struct GameData {
     std::vector<const CharacterObjectSO*> startCharacters;  // in line-up slot order
     SkeletonCatalogue skeletons;  // hero, enemy and interface skeletons with their looks
     AudioCatalogues audio;
+    DeveloperPassword developerPassword;
 };
 
 // Reads and checks the data files of assetsFolder (the folder that holds levels.json, ...).
