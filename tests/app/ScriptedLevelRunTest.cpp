@@ -54,7 +54,7 @@ TEST(ScriptedLevelRun, TheFirstLevelIsWonByTheScriptAlone) {
     testing_support::ProgramRun run("gridcharge-scripted-run");
     ASSERT_FALSE(run.font.empty());
     std::vector<ScriptedPointer> script =
-        LoadInputScript((std::filesystem::path(__FILE__).parent_path() / "data" / "level1_win.txt").string());
+        LoadInputScript((std::filesystem::path(GRIDCHARGE_APP_TEST_DATA_DIR) / "level1_win.txt").string());
     ASSERT_FALSE(script.empty());
     ScheduleInputScript(script, run.runtime.input(), static_cast<float>(run.kScreen.y));
     auto price = [&run](Piece piece) {
