@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "Scene/LogTemplates.h"
 #include "Scene/Palette.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -112,7 +113,7 @@ const std::array<Shot, 9> kShots{{
     {5, "Projectiles/ElectricBolt", MakeBolt},
     {6, "Projectiles/Laser", MakeBolt},
     {7, "Projectiles/IceBomb", MakeBolt},
-    {8, "Projectiles/Log", MakeBolt},
+    {8, "Projectiles/Log", MakeLog},
     {9, "Projectiles/PoisonBomb", MakeBolt},
 }};
 
@@ -138,6 +139,7 @@ std::string_view ProjectileTemplatePath(int heroId) {
 }
 
 void RegisterProjectileTemplates(engine::Resources& resources, const GameData& data) {
+    RegisterThornTemplate(resources);
     for (const Shot& shot : kShots) resources.Register(std::string(shot.path), shot.make(HeroColour(data, shot.heroId)));
 }
 
@@ -145,5 +147,6 @@ engine::Pool& CreateProjectilePool(engine::PoolDirectory& pools, const engine::R
     engine::Pool& pool = pools.Create(std::string(FactoryObject::Projectile));
     for (const Shot& shot : kShots)
         if (const engine::Template* source = resources.Load(shot.path)) pool.AddTemplate(*source);
+    AddThornTemplate(pool, resources);
     return pool;
 }

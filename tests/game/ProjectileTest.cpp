@@ -210,10 +210,12 @@ TEST_F(ProjectileTest, ThePoolHoldsAShotForEveryAttackingHeroInItsColour) {
         auto* shot = FactoryObject::Spawn<Projectile>(FactoryObject::Projectile, s.Template(path));
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(dynamic_cast<BulletProjectile*>(shot) != nullptr, hero == 1);
-        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1);
+        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1 && hero != 8);
         ASSERT_NE(shot->display, nullptr);
-        EXPECT_EQ(shot->speed, 20);
-        EXPECT_EQ(shot->lifeTime, 3);
+        if (hero != 8) {  // the log rolls at its own pace
+            EXPECT_EQ(shot->speed, 20);
+            EXPECT_EQ(shot->lifeTime, 3);
+        }
         FactoryObject::Despawn(FactoryObject::Projectile, &shot->gameObject());
     }
     EXPECT_TRUE(ProjectileTemplatePath(10).empty());
