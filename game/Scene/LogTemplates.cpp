@@ -38,7 +38,7 @@ constexpr Color kBark = Color::Rgb(0x8B5A2B);
 constexpr Color kBarkDark = Color::Rgb(0x5A3A1E);
 constexpr Color kCutWood = Color::Rgb(0xE9C48A);
 constexpr Color kChips = Color::Rgb(0xD9A55B);
-constexpr Color kThornGreen = Color::Rgb(0x2E7D32);
+constexpr Color kThornGreen = Color::Rgb(0x43A047);
 constexpr Color kThornTip = Color::Rgb(0xB9F6CA);
 
 engine::ParticleEffect* AddBurst(GameObject& parent, std::string name, Color colour, bool loop, float lifetime,
@@ -105,19 +105,24 @@ void BuildLog(GameObject& root, const LogLook& look) {
     });
 }
 
-// ---- Thorn: a spiky green star flat on the ground, pale at the tips.
+// ---- Thorn: a spiky green star flat on the ground, pale at the tips, on a faint patch the size of
+// its reach so the trap reads on the dark ground.
 
 struct ThornLook {
+    SpritePtr patch = MakeSprite({.shape = LookShape::Circle,
+                                  .size = {2 * kThornRadius, 2 * kThornRadius},
+                                  .color = kThornTip.WithAlpha(0.16f)});
     SpritePtr spikes = MakeSprite({.shape = LookShape::Star,
-                                   .size = {0.42f, 0.42f},
+                                   .size = {0.52f, 0.52f},
                                    .color = kThornGreen,
                                    .outlineColor = kThornTip,
-                                   .outlineWidth = 0.025f});
-    SpritePtr heart = MakeSprite({.shape = LookShape::Circle, .size = {0.1f, 0.1f}, .color = kBarkDark});
+                                   .outlineWidth = 0.035f});
+    SpritePtr heart = MakeSprite({.shape = LookShape::Circle, .size = {0.12f, 0.12f}, .color = kBarkDark});
 };
 
 void BuildThorn(GameObject& root, const ThornLook& look) {
     GameObject* body = root.scene().CreateGameObject("Display", &root);
+    AddSprite(*body, "Patch", look.patch, {0, 0}, kThornOrder);
     AddSprite(*body, "Spikes", look.spikes, {0, 0}, kThornOrder);
     AddSprite(*body, "Heart", look.heart, {0, 0}, kThornOrder);
     GameObject& impact = AddBurst(root, "Impact", kThornTip, false, 0.3f, 0.4f, sorting::Projectile)->gameObject();
