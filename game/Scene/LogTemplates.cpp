@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"

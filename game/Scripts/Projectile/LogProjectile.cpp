@@ -82,8 +82,7 @@ void LogProjectile::DespawnProjectile() {
 
 void LogProjectile::UpdateLogic() {
     if (!isActive) return;
-    Character* hero = owner.Get();
-    if (!hero) {
+    if (!owner) {
         DespawnProjectile();
         return;
     }
@@ -93,7 +92,7 @@ void LogProjectile::UpdateLogic() {
     lifeTimer -= dt;
     if (lifeTimer <= 0) DespawnProjectile();  // the thorn drop below still runs in this update
 
-    if (hero->level < kThornLevel) return;
+    if (!owner || owner->level < kThornLevel) return;
     timeSpawnCounter -= dt;
     if (timeSpawnCounter > 0) return;
     SpawnThorn(thornSpawnPos);
