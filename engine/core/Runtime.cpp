@@ -65,7 +65,7 @@ bool Runtime::Frame(float realSeconds) {
 
     scene_.EndFrame(clock_.deltaTime);
 
-    Draw();
+    if (clock_.frameCount % drawInterval_ == 0) Draw();
     return !quitRequested_;
 }
 

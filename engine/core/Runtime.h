@@ -46,9 +46,12 @@ public:
     //   6. tweens and delayed calls, then delayed pool returns, then sounds that ran out end
     //      (counted in real time)
     //   7. end of frame: delayed destroys count down, destroyed objects end and are freed
-    //   8. drawing: every enabled renderer adds to the draw list, the backend presents it
+    //   8. drawing: every enabled renderer adds to the draw list, the backend presents it (on one
+    //      frame in drawInterval; every frame unless set)
     // Returns false once the backend or the game asked to quit.
     bool Frame(float realSeconds);
+    // A long headless run that only plays may draw less often: drawing is most of a frame's cost.
+    void SetDrawInterval(int frames) { drawInterval_ = frames < 1 ? 1 : frames; }
     void RequestQuit() { quitRequested_ = true; }
 
     Scene& scene() { return scene_; }
@@ -98,6 +101,7 @@ private:
     std::unique_ptr<LiveServices> liveServices_;
     double fixedAccumulator_ = 0;
     bool quitRequested_ = false;
+    int drawInterval_ = 1;
 };
 
 // Shorthands for the current runtime.

@@ -8,6 +8,7 @@
 #include "Scene/BoomerangTemplate.h"
 #include "Scene/ElectricBoltTemplate.h"
 #include "Scene/LaserTemplate.h"
+#include "Scene/LogTemplates.h"
 #include "Scene/Palette.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
@@ -116,7 +117,7 @@ const std::array<Shot, 9> kShots{{
     {5, "Projectiles/ElectricBolt", MakeElectricBolt},
     {6, "Projectiles/Laser", MakeLaser},
     {7, "Projectiles/IceBomb", MakeIceBomb},
-    {8, "Projectiles/Log", MakeBolt},
+    {8, "Projectiles/Log", MakeLog},
     {9, "Projectiles/PoisonBomb", MakePoisonBomb},
 }};
 
@@ -142,6 +143,7 @@ std::string_view ProjectileTemplatePath(int heroId) {
 }
 
 void RegisterProjectileTemplates(engine::Resources& resources, const GameData& data) {
+    RegisterThornTemplate(resources);
     for (const Shot& shot : kShots) resources.Register(std::string(shot.path), shot.make(HeroColour(data, shot.heroId)));
     RegisterBombLaunches(resources);
 }
@@ -151,5 +153,6 @@ engine::Pool& CreateProjectilePool(engine::PoolDirectory& pools, const engine::R
     for (const Shot& shot : kShots)
         if (const engine::Template* source = resources.Load(shot.path)) pool.AddTemplate(*source);
     AddBombLaunches(pool, resources);
+    AddThornTemplate(pool, resources);
     return pool;
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The shots as templates, all held by the pool "Projectile": one per attacking hero, in that
-// hero's colour. The gunner fires a homing bullet, the archer a straight arrow, and the bomber,
-// frost witch and alchemist their bombs (BombTemplates); the other heroes' own projectiles come
-// later, and until then their templates, under the paths those projectiles will take, build a
-// straight shot. Each kind's look and parts come from a ShotBuilder made from the hero's colour.
+// hero's colour. The gunner fires a homing bullet and the archer a straight arrow; the others
+// fire their own kinds (bombs, boomerang, electric bolt, laser, log), whose looks and parts live
+// in their own template files. Each row's ShotBuilder is made from the hero's colour; the shots
+// those kinds launch in turn (mini-bombs, ice shards, thorns) are in the pool too.
 #include <string_view>
 
 #include "Scripts/Common/Data/GameData.h"

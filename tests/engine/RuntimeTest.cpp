@@ -128,3 +128,19 @@ TEST(Resources, TemplatesBuildAndCarryData) {
     EXPECT_EQ(instance->name(), "UIPausePopup");
     EXPECT_NE(instance->transform().Find("Panel"), nullptr);
 }
+
+TEST(Runtime, ADrawIntervalDrawsOneFrameInThatManyWhileEveryFrameStillUpdates) {
+    TestRuntime t;
+    struct Counter : Component {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    auto* counter = t.scene().CreateGameObject("c")->AddComponent<Counter>();
+    t.runtime.SetDrawInterval(4);
+    t.Step(8);
+    EXPECT_EQ(t.backend.PresentedFrames(), 2);
+    EXPECT_EQ(counter->updates, 8);
+    t.runtime.SetDrawInterval(0);  // no interval: every frame
+    t.Step(3);
+    EXPECT_EQ(t.backend.PresentedFrames(), 5);
+}

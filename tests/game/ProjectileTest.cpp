@@ -213,11 +213,10 @@ TEST_F(ProjectileTest, ThePoolHoldsAShotForEveryAttackingHeroInItsColour) {
         bool bomb = dynamic_cast<BombProjectile*>(shot) != nullptr;
         EXPECT_EQ(bomb, hero == 3 || hero == 7 || hero == 9);
         EXPECT_EQ(dynamic_cast<BulletProjectile*>(shot) != nullptr, hero == 1);
-        // Heroes 4 to 6 fire kinds of their own, with their own speeds and lifetimes.
-        bool ownKind = bomb || (hero >= 4 && hero <= 6);
-        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero != 1 && !ownKind);
+        // Only the archer fires the plain straight shot; the others fly at paces of their own.
+        EXPECT_EQ(dynamic_cast<StraightProjectile*>(shot) != nullptr, hero == 2);
         ASSERT_NE(shot->display, nullptr);
-        if (!ownKind) {
+        if (hero == 2) {
             EXPECT_EQ(shot->speed, 20);
             EXPECT_EQ(shot->lifeTime, 3);
         }
