@@ -31,7 +31,10 @@ void AudioSource::Play() {
 
 void AudioSource::PlayOneShot(const AudioClipPtr& clip, float volumeScale) {
     if (!clip || !isActiveAndEnabled()) return;
-    ForgetEndedOneShots();
+    if (oneShots_.size() >= sweepAt_) {
+        ForgetEndedOneShots();
+        sweepAt_ = std::max(kFirstSweepAt, 2 * oneShots_.size());
+    }
     float scale = std::max(volumeScale, 0.0f);
     oneShots_.push_back({Output().Start(clip, volume_ * scale, pitch_, false), scale});
 }

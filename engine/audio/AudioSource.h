@@ -53,6 +53,10 @@ private:
     bool loop_ = false;
     VoiceId clipVoice_ = 0;
     std::vector<OneShot> oneShots_;
+    // Ended one-shots are dropped only once the list has doubled since the last sweep, so a
+    // source firing hundreds of overlapping shots a second costs no scan per shot.
+    static constexpr size_t kFirstSweepAt = 16;
+    size_t sweepAt_ = kFirstSweepAt;
 };
 
 }  // namespace engine
