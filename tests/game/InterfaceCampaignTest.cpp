@@ -1,6 +1,6 @@
-// The first three levels played from a fresh start through the interface alone, as a new player
-// plays them: the player reads the gold, the cards and the popups off the screen, remembers what it
-// put where, and acts only with taps and drags of the pointer.
+// The first five levels played through the interface alone, as a new player plays them: the
+// player reads the gold, the cards and the popups off the screen, remembers what it put where, and
+// acts only with taps and drags of the pointer.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,6 +17,7 @@
 #include "Scripts/UI/Screen/UICardDisplay.h"
 #include "Scripts/UI/Screen/UICardPanel.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
+#include "Scripts/UI/Screen/UIMainScreen.h"
 #include "engine/core/Camera.h"
 #include "support/DialogueTaps.h"
 #include "support/GameSceneRun.h"
@@ -47,9 +48,23 @@ const LevelPlan kPlans[] = {
     // The tower on (0, 0) fires right and up; enemies come from the top, where a T turns the
     // column's line along the top row.
     {3, {{1, 4}, {2, 4}, {3, 4}, {4, 4}, {0, 3}, {0, 2}}, {{8, {0, 4}}}},
+    // The tower on (2, 2) fires up and down the middle column; enemies come from the top and the
+    // left.
+    {4, {{2, 4}, {2, 3}, {2, 1}, {2, 0}}, {}},
+    // The tower on (0, 0) fires up the left column, the one on (4, 5) down the right one; enemies
+    // come from the top and the right.
+    {5, {{0, 5}, {4, 4}, {0, 4}, {4, 3}, {0, 3}, {4, 2}, {0, 2}, {4, 1}}, {}},
 };
 
-class InterfaceCampaign : public ::testing::Test {
+// Levels in a row from a stored level: the lesson and the two after it, and the two that lead to
+// the main screen.
+struct Stretch {
+    const char* name;
+    int firstLevel;
+    int lastLevel;
+};
+
+class InterfaceCampaign : public ::testing::TestWithParam<Stretch> {
 protected:
     // The gold label counts to a new value over a second.
     static constexpr float kGoldCountSeconds = 1.1f;
@@ -68,9 +83,11 @@ protected:
         return Screen() && LevelController::levelState() == ELevelState::Prepare && !run.ui().IsLoading() &&
                !run.ui().CurrentPopup;
     }
-    // Past the splash, or the curtain and the next level's build.
+    // Past the splash, or the curtain and the next level's build (from the main screen, after its
+    // play button).
     bool StepUntilPreparing() {
         for (int second = 0; second < 10 && !Preparing(); ++second) {
+            if (UIMainScreen* main = Visible<UIMainScreen>()) Press(run.t, *main->playButton);
             TapThroughDialogue(run.t);
             run.t.StepSeconds(1);
         }
@@ -149,7 +166,7 @@ protected:
         return false;
     }
 
-    GameSceneRun run{1};
+    GameSceneRun run{GetParam().firstLevel};
 
 private:
     static std::pair<int, int> Key(Coordinate cell) { return {cell.x, cell.y}; }
@@ -157,15 +174,28 @@ private:
     std::map<std::pair<int, int>, std::pair<int, int>> placed_;
 };
 
-TEST_F(InterfaceCampaign, ANewPlayerWinsTheFirstThreeLevelsOnScreen) {
+// Once level 5 is stored, a level's end leads to the main screen, whose play button starts the
+// next level; before that the game goes straight on.
+TEST_P(InterfaceCampaign, EveryLevelIsWonOnScreenAndTheGameGoesOn) {
+    const Stretch& stretch = GetParam();
     for (const LevelPlan& plan : kPlans) {
+        if (plan.level < stretch.firstLevel || plan.level > stretch.lastLevel) continue;
         SCOPED_TRACE("level " + std::to_string(plan.level));
         ASSERT_TRUE(StepUntilPreparing()) << "the level never came up";
         ASSERT_EQ(DataManager::Level(), plan.level);
-        EXPECT_EQ(Screen()->waveText->text(), "Wave 1/3");
+        EXPECT_TRUE(Screen()->waveText->text().starts_with("Wave 1/")) << Screen()->waveText->text();
         ASSERT_TRUE(PlayLevel(plan));
         EXPECT_EQ(DataManager::Level(), plan.level + 1);
     }
+    run.t.StepSeconds(3);  // the curtain
+    bool toMainScreen = DataManager::Level() >= 5;
+    EXPECT_EQ(Visible<UIMainScreen>() != nullptr, toMainScreen);
+    EXPECT_EQ(Screen() != nullptr, !toMainScreen);
 }
+
+INSTANTIATE_TEST_SUITE_P(Stretches, InterfaceCampaign,
+                         ::testing::Values(Stretch{"ANewPlayerWinsTheLessonAndTheNextTwoLevels", 1, 3},
+                                           Stretch{"LevelsFourAndFiveLeadToTheMainScreen", 4, 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
