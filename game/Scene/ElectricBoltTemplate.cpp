@@ -112,28 +112,18 @@ struct BoltLook {
     SpritePtr core = MakeSprite({.shape = LookShape::Circle, .size = {0.09f, 0.09f}, .color = palette::PowerHot});
 };
 
-engine::ParticleEffect* AddSparkles(GameObject& parent, const char* name, Color colour, bool loop, float lifetime,
-                                    float radius, int count) {
-    GameObject* child = parent.scene().CreateGameObject(name, &parent);
-    return child->AddComponentWith<engine::ParticleEffect>([&](engine::ParticleEffect& fx) {
-        fx.loop = loop;
-        fx.startLifetime = lifetime;
-        fx.color = colour;
-        fx.startSize = 0.06f;
-        fx.radius = radius;
-        fx.count = count;
-        fx.sortingOrder = sorting::Projectile;
-    });
-}
-
 void BuildElectricBolt(GameObject& root, const BoltLook& look) {
     GameObject* body = root.scene().CreateGameObject("Display", &root);
     body->AddComponentWith<SelfRotate>([](SelfRotate& spin) { spin.rotateSpeed = 1080; });
     AddSprite(*body, "Glow", look.glow, {0, 0}, sorting::Projectile + 1);
     AddSprite(*body, "Spark", look.spark, {0, 0}, sorting::Projectile + 2);
     AddSprite(*body, "Core", look.core, {0, 0}, sorting::Projectile + 2);
-    engine::ParticleEffect* trail = AddSparkles(root, "Trail", palette::Spark, true, 0.15f, 0.2f, 5);
-    GameObject& impact = AddSparkles(root, "Impact", palette::Spark, false, 0.35f, 0.55f, 10)->gameObject();
+    engine::ParticleEffect* trail = AddSparks(root, "Trail", {.colour = palette::Spark, .loop = true,
+                                                              .lifetime = 0.15f, .radius = 0.2f, .size = 0.06f,
+                                                              .count = 5, .sortingOrder = sorting::Projectile});
+    GameObject& impact = AddSparks(root, "Impact", {.colour = palette::Spark, .lifetime = 0.35f, .radius = 0.55f,
+                                                    .size = 0.06f, .count = 10, .sortingOrder = sorting::Projectile})
+                             ->gameObject();
     impact.SetActive(false);
 
     GameObject* arc = root.scene().CreateGameObject("Arc", &root);

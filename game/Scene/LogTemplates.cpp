@@ -42,20 +42,6 @@ constexpr Color kChips = Color::Rgb(0xD9A55B);
 constexpr Color kThornGreen = Color::Rgb(0x43A047);
 constexpr Color kThornTip = Color::Rgb(0xB9F6CA);
 
-engine::ParticleEffect* AddBurst(GameObject& parent, std::string name, Color colour, bool loop, float lifetime,
-                                 float radius, int sortingOrder) {
-    GameObject* child = parent.scene().CreateGameObject(std::move(name), &parent);
-    return child->AddComponentWith<engine::ParticleEffect>([&](engine::ParticleEffect& fx) {
-        fx.loop = loop;
-        fx.startLifetime = lifetime;
-        fx.color = colour;
-        fx.startSize = 0.08f;
-        fx.radius = radius;
-        fx.count = 7;
-        fx.sortingOrder = sortingOrder;
-    });
-}
-
 // ---- Log: seen from above, lying across its path, with cut ends and a band in the hero's colour.
 
 struct LogLook {
@@ -83,8 +69,10 @@ void BuildLog(GameObject& root, const LogLook& look) {
     for (float x : {-0.1f, 0.1f}) AddSprite(*body, "Grain", look.grain, {x, 0}, sorting::Projectile + 2);
     for (float y : {-0.66f, 0.66f}) AddSprite(*body, "End", look.end, {0, y}, sorting::Projectile + 2);
     AddSprite(*body, "Band", look.band, {0, 0}, sorting::Projectile + 2);
-    AddBurst(root, "Chips", kChips, true, 0.3f, 0.3f, sorting::Projectile);
-    GameObject& impact = AddBurst(root, "Impact", kChips, false, 0.4f, 0.7f, sorting::Projectile + 2)->gameObject();
+    AddSparks(root, "Chips", {.colour = kChips, .loop = true, .radius = 0.3f, .size = 0.08f, .count = 7,
+                              .sortingOrder = sorting::Projectile});
+    GameObject& impact = AddSparks(root, "Impact", {.colour = kChips, .lifetime = 0.4f, .radius = 0.7f, .size = 0.08f,
+                                                    .count = 7, .sortingOrder = sorting::Projectile + 2})->gameObject();
     impact.SetActive(false);
 
     std::vector<engine::Transform*> drops;
@@ -126,7 +114,8 @@ void BuildThorn(GameObject& root, const ThornLook& look) {
     AddSprite(*body, "Patch", look.patch, {0, 0}, kThornOrder);
     AddSprite(*body, "Spikes", look.spikes, {0, 0}, kThornOrder);
     AddSprite(*body, "Heart", look.heart, {0, 0}, kThornOrder);
-    GameObject& impact = AddBurst(root, "Impact", kThornTip, false, 0.3f, 0.4f, sorting::Projectile)->gameObject();
+    GameObject& impact = AddSparks(root, "Impact", {.colour = kThornTip, .radius = 0.4f, .size = 0.08f, .count = 7,
+                                                    .sortingOrder = sorting::Projectile})->gameObject();
     impact.SetActive(false);
     root.AddComponentWith<ThornProjectile>([&](ThornProjectile& thorn) {
         thorn.display = body;

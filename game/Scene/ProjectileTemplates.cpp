@@ -41,26 +41,14 @@ struct BulletLook {
                                  .outlineWidth = 0.02f});
 };
 
-engine::ParticleEffect* AddSparks(GameObject& parent, std::string name, Color colour, bool loop, float lifetime,
-                                  float radius) {
-    GameObject* child = parent.scene().CreateGameObject(std::move(name), &parent);
-    return child->AddComponentWith<engine::ParticleEffect>([&](engine::ParticleEffect& fx) {
-        fx.loop = loop;
-        fx.startLifetime = lifetime;
-        fx.color = colour;
-        fx.startSize = 0.07f;
-        fx.radius = radius;
-        fx.count = 6;
-        fx.sortingOrder = sorting::Projectile;
-    });
-}
-
 void BuildBullet(GameObject& root, const BulletLook& look) {
     GameObject* body = root.scene().CreateGameObject("Display", &root);
     AddSprite(*body, "Glow", look.glow, {0, 0}, sorting::Projectile + 1);
     AddSprite(*body, "Core", look.core, {0, 0}, sorting::Projectile + 2);
-    engine::ParticleEffect* trail = AddSparks(root, "Trail", look.colour, true, 0.25f, 0.16f);
-    GameObject& impact = AddSparks(root, "Impact", look.colour, false, 0.3f, 0.35f)->gameObject();
+    engine::ParticleEffect* trail = AddSparks(root, "Trail", {.colour = look.colour, .loop = true, .lifetime = 0.25f,
+                                                              .radius = 0.16f, .sortingOrder = sorting::Projectile});
+    GameObject& impact = AddSparks(root, "Impact", {.colour = look.colour, .radius = 0.35f,
+                                                    .sortingOrder = sorting::Projectile})->gameObject();
     impact.SetActive(false);
     root.AddComponentWith<BulletProjectile>([&](BulletProjectile& bullet) {
         bullet.display = body;
@@ -144,7 +132,8 @@ std::string_view ProjectileTemplatePath(int heroId) {
 
 void RegisterProjectileTemplates(engine::Resources& resources, const GameData& data) {
     RegisterThornTemplate(resources);
-    for (const Shot& shot : kShots) resources.Register(std::string(shot.path), shot.make(HeroColour(data, shot.heroId)));
+    for (const Shot& shot : kShots)
+        resources.Register(std::string(shot.path), shot.make(HeroColour(data, shot.heroId)));
     RegisterBombLaunches(resources);
 }
 
