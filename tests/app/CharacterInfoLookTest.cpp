@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <optional>
 #include <iostream>
 #include <string>
 
@@ -11,10 +10,9 @@
 #include "Scripts/UI/Base/UIManager.h"
 #include "Scripts/UI/Popup/UICharacterInfoPopup.h"
 #include "engine/backend/sdl/ClearColor.h"
-#include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/Screenshot.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/ui/Image.h"
+#include "support/MeasuredText.h"
 #include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
@@ -26,12 +24,7 @@ namespace {
 class CharacterInfoLook : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     void SetUp() override {
-        auto found = engine::sdl::FindFontFile();
-        ASSERT_TRUE(found) << "install " << engine::sdl::kDefaultFontPackage;
-        font = *found;
-        metrics.emplace(font);
-        t.backend.SetScreenSize(GetParam());
-        t.backend.SetFonts(&*metrics);
+        ASSERT_NO_FATAL_FAILURE(fonts.Attach(t, GetParam()));
         folder = fs::path(testing::TempDir()) / ("hero-info-" + std::to_string(::getpid()));
         t.runtime.SetDataFolder((folder / "data").string());
         DataManager::SetLevel(5);  // a level without a dialogue
@@ -51,13 +44,12 @@ protected:
     std::string Picture(const std::string& name) {
         fs::create_directories(folder);
         std::string file = (folder / name).string();
-        engine::sdl::SaveScreenshot(t.runtime.drawList(), GetParam(), engine::sdl::FrameClearColor(), font, file);
+        engine::sdl::SaveScreenshot(t.runtime.drawList(), GetParam(), engine::sdl::FrameClearColor(), fonts.font, file);
         return file;
     }
 
     const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
-    std::string font;
-    std::optional<engine::sdl::TtfFontMetrics> metrics;
+    testing_support::MeasuredText fonts;
     testing_support::TestRuntime t;
     fs::path folder;
 };

@@ -1,4 +1,3 @@
-#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -8,11 +7,10 @@
 #include "Scripts/Common/DebugSystem/UIDeveloperConsolePanel.h"
 #include "Scripts/Common/DebugSystem/UIDeveloperConsoleRequest.h"
 #include "Scripts/Common/Data/GameData.h"
-#include "engine/backend/sdl/FontFile.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "support/TempFolder.h"
+#include "support/MeasuredText.h"
 #include "support/TestRuntime.h"
 
 namespace {
@@ -21,11 +19,7 @@ namespace {
 class DeveloperToolsLook : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     void SetUp() override {
-        auto font = engine::sdl::FindFontFile();
-        ASSERT_TRUE(font) << "install " << engine::sdl::kDefaultFontPackage;
-        metrics.emplace(*font);
-        t.backend.SetScreenSize(GetParam());
-        t.backend.SetFonts(&*metrics);
+        ASSERT_NO_FATAL_FAILURE(fonts.Attach(t, GetParam()));
         t.runtime.SetDataFolder(folder.path());
         t.runtime.preferences().SetInt("enable_debug_system", 1);
         BuildGameScene(t.runtime, data);
@@ -40,7 +34,7 @@ protected:
     }
 
     const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
-    std::optional<engine::sdl::TtfFontMetrics> metrics;
+    testing_support::MeasuredText fonts;
     testing_support::TempFolder folder;
     testing_support::TestRuntime t;
 };

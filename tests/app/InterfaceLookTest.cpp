@@ -6,10 +6,9 @@
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/UI/Base/UIManager.h"
 #include "engine/backend/sdl/ClearColor.h"
-#include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/Screenshot.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "support/Pixels.h"
+#include "support/MeasuredText.h"
 #include "support/TestRuntime.h"
 
 namespace fs = std::filesystem;
@@ -27,12 +26,7 @@ Rgba Expected(engine::Color c) {
 class InterfaceLook : public ::testing::TestWithParam<glm::ivec2> {
 protected:
     void SetUp() override {
-        auto found = engine::sdl::FindFontFile();
-        ASSERT_TRUE(found) << "install " << engine::sdl::kDefaultFontPackage;
-        font = *found;
-        metrics.emplace(font);
-        t.backend.SetScreenSize(GetParam());
-        t.backend.SetFonts(&*metrics);
+        ASSERT_NO_FATAL_FAILURE(fonts.Attach(t, GetParam()));
         t.runtime.SetDataFolder((fs::path(testing::TempDir()) / ("look-" + std::to_string(::getpid()))).string());
         BuildGameScene(t.runtime, data);
     }
@@ -40,7 +34,7 @@ protected:
 
     engine::sdl::SurfacePtr Draw() {
         return testing_support::AsRgba32(
-            engine::sdl::RenderToSurface(t.runtime.drawList(), GetParam(), engine::sdl::FrameClearColor(), font)
+            engine::sdl::RenderToSurface(t.runtime.drawList(), GetParam(), engine::sdl::FrameClearColor(), fonts.font)
                 .get());
     }
     UIManager& ui() { return *UIManager::Instance(); }
@@ -52,8 +46,7 @@ protected:
     }
 
     const GameData data = LoadGameData(GRIDCHARGE_DATA_DIR);
-    std::string font;
-    std::optional<engine::sdl::TtfFontMetrics> metrics;
+    testing_support::MeasuredText fonts;
     testing_support::TestRuntime t;
 };
 
