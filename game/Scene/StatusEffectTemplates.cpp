@@ -81,10 +81,8 @@ void BuildStunning(GameObject& root) {
     root.AddComponentWith<StunningEffect>([&](StunningEffect& e) { e.stunningEffIcon = stars; });
 }
 
-void BuildKnockUp(GameObject& root) {
-    AddParticles(root, "Dust", {palette::Light, false, true, 0.3f});
-    root.AddComponent<KnockUpEffect>();
-}
+// Shown by the enemy's motion alone: the effect keeps the place it was made at, off the enemy.
+void BuildKnockUp(GameObject& root) { root.AddComponent<KnockUpEffect>(); }
 
 void BuildElectrocute(GameObject& root) {
     AddParticles(root, "Sparks", {palette::Spark, true, true, 0.25f});

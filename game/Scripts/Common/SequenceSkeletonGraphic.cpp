@@ -21,7 +21,15 @@ void SequenceSkeletonGraphic::OnDisable() {
 
 engine::Routine SequenceSkeletonGraphic::Sequence() {
     isRunning = true;
-    while (true) co_await engine::WaitForSeconds{QueueSequence()};
+    while (true) {
+        float length = QueueSequence();
+        // A skeleton with none of the sequence's animations would queue nothing, warning every frame.
+        if (length <= 0 && skeletonGraphic && skeletonGraphic->skeletonData) {
+            isRunning = false;
+            co_return;
+        }
+        co_await engine::WaitForSeconds{length};
+    }
 }
 
 float SequenceSkeletonGraphic::QueueSequence() {

@@ -38,11 +38,13 @@ void BleedingEffect::UpdateEffect() {
 
 void BleedingEffect::BleedingTarget() {
     if (finished()) return;
-    if (bleedingEff) bleedingEff->Stop();
     if (character) Hit(character->originalStats.health * damagePerHP / 100, DamageType::TRUEDAMAGE);
     OnFinishEffect();
 }
 
-void BleedingEffect::OnFinishEffect() { Complete(kLingers); }
+// The drops stop bursting and fade out while the effect lingers, however it ended.
+void BleedingEffect::OnFinishEffect() {
+    if (Complete(kLingers) && bleedingEff) bleedingEff->Stop();
+}
 
 }  // namespace Moorland

@@ -19,7 +19,10 @@ engine::Routine UITutorialPanel::Lift(engine::Handle<engine::Button> button, flo
 
     if (holder) holder->SetActive(true);
     co_await engine::WaitForSeconds{delay};
-    if (!button) co_return;
+    if (!button) {
+        TakeDown();
+        co_return;
+    }
 
     auto* buttonRect = button->gameObject().GetComponent<engine::RectTransform>();
     glm::vec3 at = button->transform().position();
@@ -43,15 +46,22 @@ engine::Routine UITutorialPanel::Lift(engine::Handle<engine::Button> button, flo
         if (imgFocus) imgFocus->SetPixelsPerUnitMultiplier(timer * 2);
         co_await engine::NextFrame{};
     }
-    if (!button) co_return;
+    if (!button) {
+        TakeDown();
+        co_return;
+    }
     button->interactable = true;
     engine::Button& pressed = *button;
     pressToken_ = pressed.onClick.Add([this, &pressed, callback] { Release(pressed, callback); });
 }
 
-void UITutorialPanel::Release(engine::Button& button, std::function<void()> callback) {
+void UITutorialPanel::TakeDown() {
     if (liftedCanvas_) engine::Destroy(liftedCanvas_.Get());
     if (holder) holder->SetActive(false);
+}
+
+void UITutorialPanel::Release(engine::Button& button, std::function<void()> callback) {
+    TakeDown();
     button.onClick.Remove(pressToken_);
     if (callback) callback();
 }

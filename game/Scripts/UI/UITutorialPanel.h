@@ -34,6 +34,8 @@ public:
 private:
     engine::Routine Lift(engine::Handle<engine::Button> button, float delay, std::function<void()> callback);
     void Release(engine::Button& button, std::function<void()> callback);
+    // The overlay goes, also when the button died before its press: it would take every press.
+    void TakeDown();
 
     engine::Handle<engine::Canvas> liftedCanvas_;
     engine::EventToken pressToken_{};
