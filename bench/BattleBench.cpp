@@ -19,9 +19,11 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
+#include "Scripts/Manager/TutorialManager.h"
 #include "Scripts/Projectile/Projectile.h"
 #include "Scripts/TowerPower.h"
 #include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UI/Popup/UIDialoguePopup.h"
 #include "Scripts/UI/Popup/UIPowerCardItem.h"
 #include "Scripts/UI/Popup/UIPowerCardPopup.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
@@ -138,8 +140,6 @@ void BM_BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleFrame)->Args({300, 40, 500})->Unit(benchmark::kMicrosecond);
 
-// Level 1 from the start of the game to its win: three heroes on the tower's line, each wave
-// started as soon as the fight button is back.
 // A power-card choice waits for a tap on a card; the first one is taken.
 void TakeOfferedPowerCard() {
     auto* popup = dynamic_cast<UIPowerCardPopup*>(UIManager::Instance()->CurrentPopup.Get());
@@ -147,6 +147,16 @@ void TakeOfferedPowerCard() {
     auto cards = popup->contentTransform->gameObject().GetComponentsInChildren<UIPowerCardItem>();
     if (!cards.empty()) cards.front()->selectButton->onClick.Raise();
 }
+
+// The level's opening dialogue is read on, one tap a frame, until it closes.
+void ReadOnThroughDialogue() {
+    auto* dialogue = dynamic_cast<UIDialoguePopup*>(UIManager::Instance()->CurrentPopup.Get());
+    if (dialogue && dialogue->isShowing()) dialogue->NextDialogue();
+}
+
+// Level 1 from the start of the game to its win: three heroes on the tower's line, each wave
+// started as soon as the fight button is back. The lesson is left out: its heroes come from cards.
+constexpr int kLongestLevelFrames = 60 * 600;
 
 void BM_WholeLevelHeadless(benchmark::State& state) {
     SilenceTheDeviceLog();
@@ -160,6 +170,7 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
             runtime.Frame(kStep);
             simulated += kStep;
         };
+        engine::Destroy(&TutorialManager::Instance()->gameObject());
         while (!LevelController::Instance()->isReady || !LevelController::Instance()->ingameScreen) frame();
         LevelController& level = *LevelController::Instance();
         const auto& items = ShippedData().itemObjectContainer;
@@ -169,10 +180,16 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
             hero->Initialize(*definition);
             level.GetTileObject(Coordinate(x, 2))->SetObject(hero);
         }
-        while (LevelController::levelState() != ELevelState::End) {
+        int frames = 0;
+        for (; LevelController::levelState() != ELevelState::End && frames < kLongestLevelFrames; ++frames) {
+            ReadOnThroughDialogue();
             if (level.ingameScreen->fightButton->gameObject().activeSelf()) level.ingameScreen->StartBattle();
             TakeOfferedPowerCard();
             frame();
+        }
+        if (frames == kLongestLevelFrames) {
+            state.SkipWithError("the level never ended");
+            break;
         }
         if (level.spawnEnemy->waveIndex != level.maxWave) state.SkipWithError("the level was not won");
     }
