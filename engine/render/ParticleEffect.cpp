@@ -74,6 +74,7 @@ void ParticleEffect::Update() {
 }
 
 void ParticleEffect::Draw(DrawContext& context) {
+    if (!hasBurst_) return;  // most effects are idle; spare them the walk up to a canvas
     if (gameObject().GetComponentInParent<Canvas>()) return;  // the canvas paints it
     float pixels = context.Scale() * std::abs(transform().lossyScale().x);
     DrawBurst(context.list, context.WorldToScreen(transform().position()), pixels, sortingLayer,

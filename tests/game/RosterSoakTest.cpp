@@ -116,7 +116,6 @@ struct Soak {
             ChooseCard(scene.run.t);
         else
             scene.run.t.Step(1, kSoakFrame);
-        NoteShooters();
     }
     void AdvanceSeconds(float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds / kSoakFrame); ++frame) Advance();
@@ -175,6 +174,7 @@ TEST(RosterSoak, EveryHeroKindFightsTwentyWavesAndEveryPoolLevelsOff) {
     Census settled{}, later{};
     for (int wave = 1; wave <= kWaves; ++wave) {
         ASSERT_TRUE(soak.FightWave()) << "wave " << wave << " did not end";
+        soak.NoteShooters();  // before a sale drops its hero from the shots
         // Sold the moment the wave is clean, while its last shots may still be at work.
         soak.ReplaceHero(1 + wave % kSupportKind);
         if (wave < kWaves) {
