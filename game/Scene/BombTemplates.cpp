@@ -1,6 +1,5 @@
 #include "Scene/BombTemplates.h"
 
-#include <memory>
 #include <string>
 
 #include "Scene/Palette.h"
@@ -220,21 +219,15 @@ void BuildPoisonBomb(GameObject& root, const FlaskLook& look) {
     });
 }
 
-template <class Look, void (*build)(GameObject&, const Look&)>
-ShotBuilder Make(Look look) {
-    auto shared = std::make_shared<const Look>(std::move(look));
-    return [shared](GameObject& root) { build(root, *shared); };
-}
-
 }  // namespace
 
-ShotBuilder MakeFireBomb(Color colour) { return Make<RoundBombLook, BuildFireBomb>({0.42f, colour}); }
-ShotBuilder MakeIceBomb(Color colour) { return Make<IceBombLook, BuildIceBomb>({colour}); }
-ShotBuilder MakePoisonBomb(Color colour) { return Make<FlaskLook, BuildPoisonBomb>({colour}); }
+ShotBuilder MakeFireBomb(Color colour) { return ShareLook<RoundBombLook, BuildFireBomb>({0.42f, colour}); }
+ShotBuilder MakeIceBomb(Color colour) { return ShareLook<IceBombLook, BuildIceBomb>({colour}); }
+ShotBuilder MakePoisonBomb(Color colour) { return ShareLook<FlaskLook, BuildPoisonBomb>({colour}); }
 
 void RegisterBombLaunches(engine::Resources& resources) {
-    resources.Register(std::string(kMiniBombPath), Make<RoundBombLook, BuildMiniBomb>({0.28f, palette::Flame}));
-    resources.Register(std::string(kIceShardPath), Make<ShardLook, BuildShard>({}));
+    resources.Register(std::string(kMiniBombPath), ShareLook<RoundBombLook, BuildMiniBomb>({0.28f, palette::Flame}));
+    resources.Register(std::string(kIceShardPath), ShareLook<ShardLook, BuildShard>({}));
 }
 
 void AddBombLaunches(engine::Pool& pool, const engine::Resources& resources) {

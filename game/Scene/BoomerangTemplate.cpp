@@ -1,7 +1,6 @@
 #include "Scene/BoomerangTemplate.h"
 
 #include <cmath>
-#include <memory>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
@@ -70,6 +69,5 @@ void BuildBoomerang(GameObject& root, const BoomerangLook& look) {
 }  // namespace
 
 ShotBuilder MakeBoomerang(Color colour) {
-    auto look = std::make_shared<const BoomerangLook>(BoomerangLook{colour});
-    return [look](GameObject& root) { BuildBoomerang(root, *look); };
+    return ShareLook<BoomerangLook, BuildBoomerang>({colour});
 }

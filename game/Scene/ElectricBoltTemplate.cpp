@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include <glm/geometric.hpp>
@@ -150,6 +149,5 @@ void BuildElectricBolt(GameObject& root, const BoltLook& look) {
 }  // namespace
 
 ShotBuilder MakeElectricBolt(Color colour) {
-    auto look = std::make_shared<const BoltLook>(BoltLook{colour});
-    return [look](GameObject& root) { BuildElectricBolt(root, *look); };
+    return ShareLook<BoltLook, BuildElectricBolt>({colour});
 }

@@ -1,9 +1,9 @@
 #include "Scene/LogTemplates.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "Scene/ProjectileTemplates.h"
 #include "Scene/SortingOrders.h"
 #include "Scene/SpriteParts.h"
 #include "Scripts/Projectile/LogProjectile.h"
@@ -127,13 +127,11 @@ void BuildThorn(GameObject& root, const ThornLook& look) {
 }  // namespace
 
 engine::Template::Builder MakeLog(Color colour) {
-    auto look = std::make_shared<const LogLook>(LogLook{colour});
-    return [look](GameObject& root) { BuildLog(root, *look); };
+    return ShareLook<LogLook, BuildLog>({colour});
 }
 
 void RegisterThornTemplate(engine::Resources& resources) {
-    auto look = std::make_shared<const ThornLook>();
-    resources.Register(std::string(kThornTemplatePath), [look](GameObject& root) { BuildThorn(root, *look); });
+    resources.Register(std::string(kThornTemplatePath), ShareLook<ThornLook, BuildThorn>({}));
 }
 
 void AddThornTemplate(engine::Pool& pool, const engine::Resources& resources) {

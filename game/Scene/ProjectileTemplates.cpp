@@ -1,7 +1,6 @@
 #include "Scene/ProjectileTemplates.h"
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "Scene/BombTemplates.h"
@@ -81,15 +80,8 @@ void BuildBolt(GameObject& root, const BoltLook& look) {
     });
 }
 
-ShotBuilder MakeBullet(Color colour) {
-    auto look = std::make_shared<const BulletLook>(BulletLook{colour});
-    return [look](GameObject& root) { BuildBullet(root, *look); };
-}
-
-ShotBuilder MakeBolt(Color colour) {
-    auto look = std::make_shared<const BoltLook>(BoltLook{colour});
-    return [look](GameObject& root) { BuildBolt(root, *look); };
-}
+ShotBuilder MakeBullet(Color colour) { return ShareLook<BulletLook, BuildBullet>({colour}); }
+ShotBuilder MakeBolt(Color colour) { return ShareLook<BoltLook, BuildBolt>({colour}); }
 
 struct Shot {
     int heroId;

@@ -23,12 +23,6 @@ std::string EulerText(glm::vec3 euler) {
     return text.str();
 }
 
-float Wrap360(float degrees) {
-    float wrapped = std::fmod(degrees, 360.0f);
-    if (wrapped < 0) wrapped += 360.0f;
-    return wrapped >= 360.0f ? 0.0f : wrapped;
-}
-
 // The shortest turn from one horizontal direction to another; none when either is too short to point.
 glm::quat HorizontalTurn(glm::vec3 from, glm::vec3 to) {
     from.y = 0;
@@ -58,8 +52,8 @@ glm::quat StaticFunction::RotateParentToTarget(const engine::Transform& parent, 
     glm::vec3 toTarget = target.position() - child.position();
     glm::vec3 direction = glm::length(toTarget) > 0.00001f ? glm::normalize(toTarget) : glm::vec3{0};
     glm::quat turn = HorizontalTurn(child.forward(), direction);
+    // The angles come back in [0, 360) already.
     glm::vec3 euler = engine::Transform::QuatToEuler(turn * parent.rotation());
-    euler = {Wrap360(euler.x), Wrap360(euler.y), Wrap360(euler.z)};
     glm::quat result = engine::Transform::EulerToQuat(euler);
     DebugSystem::Log([&] { return "Required Rotation: " + EulerText(engine::Transform::QuatToEuler(turn)); });
     DebugSystem::Log([&] { return "Target Rotation Needed: " + EulerText(engine::Transform::QuatToEuler(result)); });

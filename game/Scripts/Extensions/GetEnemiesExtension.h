@@ -2,6 +2,7 @@
 // Searches over a list of enemies, in practice the spawner's `enemys`. Every search skips enemies
 // in Die and measures in the plane (world x and y), in single precision; a distance equal to the
 // radius counts as inside. Results are new lists in the order of the list searched.
+#include <algorithm>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -26,6 +27,11 @@ public:
     // An enemy that can be found: still in its life and not dying.
     static bool IsLive(const engine::Handle<Enemy>& enemy) {
         return enemy && enemy->enemyStatus() != EnemyStatus::Die;
+    }
+    // Whether the list holds this very enemy (in its current life).
+    static bool Contains(const EnemyList& enemies, const Enemy& enemy) {
+        return std::any_of(enemies.begin(), enemies.end(),
+                           [&](const engine::Handle<Enemy>& listed) { return listed.Get() == &enemy; });
     }
     // Its world position in the plane.
     static glm::vec2 PlanePosition(const Enemy& enemy);

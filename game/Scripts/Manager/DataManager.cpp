@@ -9,6 +9,7 @@
 #include "Scripts/Common/System/SaveSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/ui/Utf8.h"
 
 std::optional<std::map<std::string, std::string>> DataManager::userDicDataPref;
 
@@ -16,16 +17,6 @@ namespace {
 constexpr const char* kCurrentLevelKey = "current_level";
 
 engine::Preferences& Prefs() { return engine::Runtime::Current().preferences(); }
-
-// The save's text length as the record's first-start test counts it: in 16-bit text units.
-size_t Utf16Length(const std::string& utf8) {
-    size_t units = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        units += c >= 0xF0 ? 2 : 1;        // four-byte sequences need a surrogate pair
-    }
-    return units;
-}
 
 std::optional<std::map<std::string, std::string>> ReadPreferenceMap(const std::optional<std::string>& prefData) {
     if (!prefData || prefData->empty() || *prefData == "null") return std::nullopt;
@@ -67,7 +58,7 @@ void DataManager::LoadData() {
         StartFresh();
         return;
     }
-    if (Utf16Length(text) < 2) {
+    if (engine::utf8::Utf16Length(text) < 2) {  // counted in 16-bit text units
         StartFresh();
         return;
     }

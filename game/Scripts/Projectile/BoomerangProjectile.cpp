@@ -61,8 +61,7 @@ void BoomerangProjectile::UpdateLogic() {
 }
 
 void BoomerangProjectile::HitOnce(Enemy& enemy) {
-    bool hitBefore = std::any_of(hitEnemies.begin(), hitEnemies.end(),
-                                 [&](const engine::Handle<Enemy>& hit) { return hit.Get() == &enemy; });
+    bool hitBefore = GetEnemiesExtension::Contains(hitEnemies, enemy);
     if (hitBefore) return;
     hitEnemies.emplace_back(&enemy);
     enemy.TakeDamage(damageInfo);

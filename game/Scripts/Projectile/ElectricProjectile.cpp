@@ -1,6 +1,5 @@
 #include "Scripts/Projectile/ElectricProjectile.h"
 
-#include <algorithm>
 
 #include <glm/geometric.hpp>
 
@@ -34,8 +33,7 @@ float ElectricProjectile::Radius() const {
 }
 
 bool ElectricProjectile::InChain(const Enemy& enemy) const {
-    return std::any_of(hitEnemies.begin(), hitEnemies.end(),
-                       [&](const engine::Handle<Enemy>& hit) { return hit.Get() == &enemy; });
+    return GetEnemiesExtension::Contains(hitEnemies, enemy);
 }
 
 Enemy* ElectricProjectile::GetNextBounceTarget(glm::vec2 fromPos) const {

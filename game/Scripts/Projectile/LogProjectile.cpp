@@ -1,6 +1,5 @@
 #include "Scripts/Projectile/LogProjectile.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -32,8 +31,7 @@ void LogProjectile::Initialize(const DamageInfo& damageInfo, Enemy* target, Char
 }
 
 bool LogProjectile::HasDamaged(const Enemy& enemy) const {
-    return std::any_of(damagedEnemies.begin(), damagedEnemies.end(),
-                       [&](const engine::Handle<Enemy>& hit) { return hit.Get() == &enemy; });
+    return GetEnemiesExtension::Contains(damagedEnemies, enemy);
 }
 
 void LogProjectile::DetectEnemiesRectangle() {

@@ -1,6 +1,5 @@
 #include "Scripts/Projectile/StraightProjectile.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
@@ -22,8 +21,7 @@ void StraightProjectile::InitializeStraightProjectile(glm::vec2 direct) {
 }
 
 bool StraightProjectile::HasHit(const Enemy& enemy) const {
-    return std::any_of(hitEnemies.begin(), hitEnemies.end(),
-                       [&](const engine::Handle<Enemy>& hit) { return hit.Get() == &enemy; });
+    return GetEnemiesExtension::Contains(hitEnemies, enemy);
 }
 
 void StraightProjectile::CheckHitEnemies() {

@@ -1,20 +1,11 @@
 #include "Scripts/Common/UIEffect/UIGradient_1.h"
 
-#include <cmath>
-
+#include "Scripts/Common/UIEffect/UIGradientUtils_1.h"
+#include "engine/tween/Lerp.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 
-namespace {
-
-constexpr float kDegreesToRadians = 0.017453292f;
-
-engine::Color Lerp(engine::Color from, engine::Color to, float k) {
-    return {from.r + (to.r - from.r) * k, from.g + (to.g - from.g) * k, from.b + (to.b - from.b) * k,
-            from.a + (to.a - from.a) * k};
-}
-
-}  // namespace
+using engine::Lerp;
 
 engine::Color UIGradient_1::ColorAt(float t) const {
     if (t < 0) return m_color1;
@@ -31,17 +22,12 @@ void UIGradient_1::ModifyMesh(engine::UiMesh& mesh) {
     // A flat element has no gradient positions; it keeps its colours.
     if (area.Empty()) return;
 
-    float angle = m_angle * kDegreesToRadians;
-    float s = std::sin(angle);
-    float c = std::cos(angle);
-    if (!m_ignoreRatio) c *= area.height / area.width;
+    glm::vec2 dir = UIGradientUtils_1::RotationDir(m_angle);
+    if (!m_ignoreRatio) dir = UIGradientUtils_1::CompensateAspectRatio(area, dir);
     for (engine::UiVertex& vertex : mesh.vertices) {
         float u = (vertex.position.x - area.xMin()) / area.width - 0.5f;
         float v = (vertex.position.y - area.yMin()) / area.height - 0.5f;
-        engine::Color gradient = ColorAt(0.5f + s * u + c * v);
-        engine::Color own = vertex.color.ToColor();
-        vertex.color = engine::Color32::From(
-            {own.r * gradient.r, own.g * gradient.g, own.b * gradient.b, own.a * gradient.a});
+        vertex.color = engine::Color32::From(vertex.color.ToColor() * ColorAt(0.5f + dir.y * u + dir.x * v));
     }
 }
 

@@ -37,10 +37,6 @@ Frame BuildFrame(engine::GameObject& root, glm::vec2 panelSize) {
     return {*dim, engine::widgets::MakePanel(root, "Panel", panelSize)};
 }
 
-engine::GameObject& BuildPanel(engine::Component& popup, glm::vec2 panelSize) {
-    return BuildFrame(popup.gameObject(), panelSize).panel.gameObject();
-}
-
 engine::Text& AddRow(engine::GameObject& panel, const char* name, float y, float fontSize, engine::Color color) {
     engine::Text& text = engine::widgets::MakeLabel(panel, name, "", fontSize, color);
     float width = panel.GetComponent<engine::RectTransform>()->sizeDelta().x - 2 * kRowMargin;

@@ -24,8 +24,6 @@ struct Frame {
 
 // The backdrop and the panel on a popup's root object, as a template builds them.
 Frame BuildFrame(engine::GameObject& root, glm::vec2 panelSize);
-// The same on the popup's own object; returns the panel.
-engine::GameObject& BuildPanel(engine::Component& popup, glm::vec2 panelSize);
 // A label across the panel with its centre y layout units above the panel's centre.
 engine::Text& AddRow(engine::GameObject& panel, const char* name, float y, float fontSize,
                      engine::Color color = engine::widgets::style::kText);
