@@ -47,18 +47,18 @@ public:
 protected:
     void Update() override {
         if (!bolt || !line) return;
+        ended_ = bolt->isActive ? 0 : ended_ + engine::Time::DeltaTime();
+        float alpha = bolt->isActive ? 1 : std::max(0.0f, 1 - ended_ / kArcFadeSeconds);
+        if (alpha <= 0) {  // faded: nothing to draw for the rest of the bolt's impact
+            line->SetPositions({});
+            return;
+        }
         std::vector<glm::vec3> reached;
         for (const engine::Handle<Enemy>& enemy : bolt->hitEnemies) {
             bool flownTo = bolt->isActive && enemy == bolt->currentTarget;
             if (enemy && !flownTo) reached.push_back(enemy->transform().position());
         }
-        if (bolt->isActive) {
-            reached.push_back(bolt->transform().position());
-            ended_ = 0;
-        } else {
-            ended_ += engine::Time::DeltaTime();
-        }
-        float alpha = bolt->isActive ? 1 : std::max(0.0f, 1 - ended_ / kArcFadeSeconds);
+        if (bolt->isActive) reached.push_back(bolt->transform().position());
         line->startColor = colour.WithAlpha(alpha);
         line->endColor = palette::Spark.WithAlpha(alpha);
         line->SetPositions(Jagged(reached));

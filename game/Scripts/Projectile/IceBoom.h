@@ -1,6 +1,6 @@
 #pragma once
-// The frost witch's bomb: a fixed blast that slows every enemy it hits and does not kill; a
-// level-3 hero's bomb also sends four ice shards (straight shots, which do not slow) out of it.
+// The frost witch's bomb: a fixed blast that slows every enemy its hit leaves alive; a level-3
+// hero's bomb also sends four ice shards (straight shots, which do not slow) out of it.
 #include "Scripts/Projectile/BombProjectile.h"
 #include "Scripts/Projectile/StraightProjectile.h"
 #include "Scripts/StatusEffect/CrowdControlData.h"

@@ -1,6 +1,6 @@
 #pragma once
-// The alchemist's bomb: a fixed blast that poisons every enemy it hits and does not kill; a
-// poisoned enemy's poison starts again.
+// The alchemist's bomb: a fixed blast that poisons every enemy its hit leaves alive; a poisoned
+// enemy's poison starts again.
 #include "Scripts/Projectile/BombProjectile.h"
 #include "Scripts/StatusEffect/DamageOverTimeData.h"
 
