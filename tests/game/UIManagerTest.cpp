@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Scripts/UI/Base/ButtonScaler.h"
@@ -104,7 +106,7 @@ TEST_F(StartedViews, APopupThatIsNotKeptIsDestroyedAfterItHides) {
     EXPECT_EQ(ui->listPopupExist.size(), 1u);
 }
 
-TEST_F(StartedViews, AViewWithoutATemplateIsMadeBare) {
+TEST_F(StartedViews, AViewWithoutATemplateIsMadeBareAndTheMissingTemplateLogged) {
     LogCapture log;
     BareScreen* screen = ui->ShowScreen<BareScreen>();
     EXPECT_EQ(screen->gameObject().name(), "BareScreen");
@@ -119,7 +121,14 @@ TEST_F(StartedViews, AViewWithoutATemplateIsMadeBare) {
     first->Hide();
     t.StepSeconds(kClosed);
     EXPECT_FALSE(first) << "popups without templates are not kept";
-    EXPECT_TRUE(log.lines.empty());
+    auto missing = [&](const std::string& path) {
+        return std::count_if(log.lines.begin(), log.lines.end(), [&](const LogCapture::Line& line) {
+            return line.level == engine::LogLevel::Error && line.text.find('"' + path + '"') != std::string::npos;
+        });
+    };
+    EXPECT_EQ(missing("UI/Screens/BareScreen"), 1) << "the kept screen is made once";
+    EXPECT_EQ(missing("UI/Popups/BarePopup"), 2) << "each new popup is";
+    EXPECT_EQ(log.lines.size(), 3u);
 }
 
 TEST_F(Views, InitializeTakesOverTheViewsTheSceneHolds) {

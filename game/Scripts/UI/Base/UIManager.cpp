@@ -109,7 +109,10 @@ void UIManager::ForgetScreen(ScreenUI* screen) {
 
 engine::GameObject* UIManager::InstantiateTemplate(const std::string& path, engine::RectTransform* holder) {
     engine::Resources& resources = engine::Runtime::Current().resources();
-    if (!resources.Contains(path)) return nullptr;
+    if (!resources.Contains(path)) {
+        engine::Log::Error("The interface template \"" + path + "\" is missing; a bare view stands in");
+        return nullptr;
+    }
     return engine::Instantiate(*resources.Load(path), holder ? &holder->gameObject() : nullptr);
 }
 
