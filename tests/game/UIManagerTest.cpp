@@ -249,21 +249,34 @@ TEST(ScreenShape, TheScalersAreFittedFromTheStartBeforeInitialize) {
     EXPECT_FALSE(tablet.ui->ready);
 }
 
-TEST_F(StartedViews, TheWatchRefitsOnlyWhenBothDimensionsChange) {
+TEST_F(StartedViews, TheWatchRefitsOnAnyChangeOfSize) {
     std::vector<glm::vec2> changes;
     auto connection = UIManager::OnChangeScreen.Connect([&](glm::vec2 size) { changes.push_back(size); });
     engine::CanvasScaler& scaler = *ui->canvasScaler[0];
-
-    t.backend.SetScreenSize({960, 540});  // turned: both change, still a phone
+    struct Case {
+        const char* what;
+        glm::vec2 size;
+        float match;  // 0 for a phone's shape, 1 for a tablet's
+    };
+    const Case cases[] = {
+        {"turned: both change, still a phone", {960, 540}, 0},
+        {"the height alone, now a tablet", {960, 720}, 1},
+        {"the width alone, a phone again", {1280, 720}, 0},
+    };
+    std::vector<glm::vec2> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.backend.SetScreenSize(glm::ivec2(c.size));
+        t.Step();
+        expected.push_back(c.size);
+        EXPECT_EQ(changes, expected);
+        EXPECT_EQ(ui->currentScreenSize, c.size);
+        EXPECT_EQ(scaler.matchWidthOrHeight, c.match);
+    }
+    t.Step(3);
+    EXPECT_EQ(changes, expected) << "an unchanged size refits nothing";
+    t.backend.SetScreenSize({1024, 768});
     t.Step();
-    t.backend.SetScreenSize({960, 720});  // the height alone
-    t.Step();
-    EXPECT_EQ(changes, (std::vector<glm::vec2>{{960, 540}}));
-    EXPECT_EQ(scaler.matchWidthOrHeight, 0) << "a change of one dimension is not noticed";
-    t.backend.SetScreenSize({1024, 768});  // now the width as well
-    t.Step();
-    EXPECT_EQ(changes, (std::vector<glm::vec2>{{960, 540}, {1024, 768}}));
-    EXPECT_EQ(scaler.matchWidthOrHeight, 1);
     EXPECT_EQ(ui->GetCanvasSize(), glm::vec2(1024.0f / 768 * 1920, 1920)) << "laid out for the tablet at once";
 }
 

@@ -64,13 +64,11 @@ void UIManager::Initialize() {
     ready = true;
 }
 
-// Only a change of both dimensions counts (a turn of the device); one alone is not noticed until
-// the other changes too.
+// Any change of size counts: a desktop window can be made wider or taller alone.
 void UIManager::Update() {
     if (!ready) return;
     glm::vec2 size = ScreenSizeNow();
-    if (size.x == currentScreenSize.x) return;
-    if (size.y == currentScreenSize.y) return;
+    if (size == currentScreenSize) return;
     SetScreenSize(size);
     FitCanvasScalers();
     OnChangeScreen.RaiseIfSubscribed(size);
