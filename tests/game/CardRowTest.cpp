@@ -234,3 +234,35 @@ TEST(CardRow, ACardPressedWhileAnotherPieceIsDraggedTakesNothingOut) {
     EXPECT_EQ(scene.level().GetTileObject({1, 0})->GetSelectable(), lifted);
     EXPECT_EQ(scene.gold(), 100);
 }
+
+TEST(CardRow, CardsAndRefreshDoNothingOutsideThePreparation) {
+    struct Case {
+        const char* what;
+        ELevelState state;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"between waves", ELevelState::Prepare, true},
+        {"while the row slides away for the wave", ELevelState::Battle, false},
+        {"after the level", ELevelState::End, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HudScene scene;
+        scene.SetGold(100);
+        scene.Deal({scene.Hero(1), scene.Hero(2), scene.Hero(3)});
+        LevelController::SetLevelState(c.state);
+        int deals = scene.level().countShuffleItem;
+
+        scene.Tap(*scene.screen().refreshButton);
+        EXPECT_EQ(scene.gold(), c.handled ? 100 - UIIngameScreen::kRefreshPrice : 100);
+        EXPECT_EQ(scene.level().countShuffleItem, c.handled ? deals + 1 : deals);
+
+        glm::vec2 card = ScreenCentreOf(*scene.Card(0).holder->GetComponent<engine::RectTransform>());
+        scene.Press(card);
+        EXPECT_EQ(static_cast<bool>(scene.level().currentObject), c.handled);
+        EXPECT_EQ(scene.Card(0).holder->activeSelf(), !c.handled);
+        scene.Release(card);
+        LevelController::SetLevelState(ELevelState::Prepare);
+    }
+}

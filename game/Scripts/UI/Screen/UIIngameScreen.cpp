@@ -76,7 +76,8 @@ void UIIngameScreen::SlideCardRow(float y, float seconds) {
 }
 
 void UIIngameScreen::RefreshCard(bool isAuto) {
-    if (!levelController) return;
+    // The cards are seen and bought only between waves, and the next preparation deals anew.
+    if (!levelController || LevelController::levelState() != ELevelState::Prepare) return;
     if (!isAuto) {
         if (levelController->gold() < kRefreshPrice) return;
         levelController->AddGold(-kRefreshPrice);
