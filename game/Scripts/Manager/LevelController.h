@@ -21,6 +21,7 @@
 #include "engine/core/Life.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticEvent.h"
+#include "engine/routine/Routine.h"
 
 class Character;
 class Enemy;
@@ -163,6 +164,9 @@ private:
     void StopSupportSound();
     // After the win's delay: the stored level goes up, the popup shows, the rewards are saved.
     void GrantWin();
+    // The win after a power-card choice the last kills raised: the choice is answered first.
+    engine::Routine GrantWinOnceChoiceCloses();
+    static bool PowerCardChoiceOpen();
     // The camera's bounds about the board's centre, shifted in y, of the board's size scaled.
     Bounds BoardFraming(float centreShiftY, float scale) const;
     void CreateTiles();
@@ -172,6 +176,7 @@ private:
 
     int currentLevel_ = 0;
     int gold_ = 0;
+    engine::RoutineHandle winWaitsForChoice_;
     engine::Event<Enemy&>::Connection enemyDieConnection_;
     engine::Event<int>::Connection waveCompletedConnection_;
     engine::Event<>::Connection allWavesCompletedConnection_;

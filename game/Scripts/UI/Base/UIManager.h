@@ -148,6 +148,16 @@ public:
 
     // Hides every kept popup, then every live one (each once).
     void CloseAllPopup();
+    // Hides every live T without running its close callback.
+    template <class T>
+    void DismissPopups() {
+        for (const auto& popup : std::vector(listPopupExist)) {
+            auto* found = dynamic_cast<T*>(popup.Get());
+            if (!found || !found->isShowing()) continue;
+            found->onClose = nullptr;
+            found->Hide();
+        }
+    }
     bool HasPopupShowing() const;
     // A short toast that rises and fades.
     void NotifyContent(const std::string& content);
