@@ -6,6 +6,7 @@
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -19,6 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Life.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticEvent.h"
 #include "engine/routine/Routine.h"
@@ -158,6 +160,9 @@ protected:
 
 private:
     void Drop(ISelectableObject& piece);
+    // The piece in the hand is drawn over the whole interface, and back in its own layers after.
+    void TakeInHand(ISelectableObject& piece);
+    void PutOutOfHand();
     void TellPlacement(bool placed);
     void AnnounceLevel();
     // The support heroes' drumming is a wave's sound; it ends with the level, won or lost.
@@ -177,6 +182,8 @@ private:
     int currentLevel_ = 0;
     int gold_ = 0;
     engine::RoutineHandle winWaitsForChoice_;
+    // The dragged piece's renderers, with the layers they had before it was taken in the hand.
+    std::vector<std::pair<engine::Handle<engine::Renderer>, int>> handLayers_;
     engine::Event<Enemy&>::Connection enemyDieConnection_;
     engine::Event<int>::Connection waveCompletedConnection_;
     engine::Event<>::Connection allWavesCompletedConnection_;
