@@ -21,7 +21,7 @@ HealthBar* BuildHealthBar(engine::GameObject& root) {
         label.color = palette::Light;
         label.outlineColor = palette::HealthFrame;
         label.outlineWidth = 0.8f;
-        label.sortingOrder = sorting::HealthBar + 3;
+        label.sortingOrder = sorting::HealthFigures;
     });
     return root.AddComponentWith<HealthBar>([&](HealthBar& bar) {
         bar.fillBar = fill;

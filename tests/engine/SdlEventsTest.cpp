@@ -101,27 +101,59 @@ TEST_F(Events, MouseHoverMovesTheMousePositionOnly) {
     EXPECT_EQ(input.MousePosition(), glm::vec2(50, 100));
 }
 
-TEST_F(Events, FingersTakeTheLowestFreeIdFromOne) {
+TEST_F(Events, TheFirstFingerIsThePrimaryPointerAndTheOthersTakeTheLowestFreeIdFromOne) {
     NextFrame();
     Feed(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.25f));
     Feed(Finger(SDL_FINGERDOWN, 42, 0.5f, 0.5f));
+    Feed(Finger(SDL_FINGERDOWN, 77, 0.75f, 0.75f));
+    EXPECT_TRUE(input.GetMouseButtonDown(0)) << "a touch drives what the mouse drives";
     EXPECT_TRUE(input.GetPointerDown(1));
     EXPECT_TRUE(input.GetPointerDown(2));
-    EXPECT_EQ(Position(1), glm::vec2(100, 150));
-    EXPECT_EQ(Position(2), glm::vec2(200, 100));
+    EXPECT_EQ(input.MousePosition(), glm::vec2(100, 150));
+    EXPECT_EQ(Position(1), glm::vec2(200, 100));
+    EXPECT_EQ(input.TouchCount(), 3) << "every finger counts for the gestures";
 
     NextFrame();
-    Feed(Finger(SDL_FINGERUP, 9001, 0.25f, 0.25f));
-    Feed(Finger(SDL_FINGERMOTION, 42, 1.0f, 0.0f));
+    Feed(Finger(SDL_FINGERMOTION, 9001, 1.0f, 0.0f));
+    Feed(MouseMotion(10, 10));  // the mouse does not take the pointer from the finger
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 10));
+    Feed(Finger(SDL_FINGERUP, 42, 0.5f, 0.5f));
+    EXPECT_TRUE(input.GetMouseButton(0));
+    EXPECT_FALSE(input.GetMouseButtonDown(0));
+    EXPECT_EQ(input.MousePosition(), glm::vec2(400, 200));
     EXPECT_TRUE(input.GetPointerUp(1));
-    EXPECT_EQ(Position(2), glm::vec2(400, 200));
 
     NextFrame();
     Feed(Finger(SDL_FINGERDOWN, 7, 0, 1));
-    EXPECT_TRUE(input.GetPointerDown(1));  // freed by the first finger
-    EXPECT_EQ(Position(1), glm::vec2(0, 0));
+    EXPECT_TRUE(input.GetPointerDown(1)) << "freed by the second finger";
+    Feed(Finger(SDL_FINGERUP, 9001, 1.0f, 0.0f));
+    EXPECT_TRUE(input.GetMouseButtonUp(0));
     Feed(Finger(SDL_FINGERUP, 12345, 0, 0));  // never went down
-    EXPECT_EQ(input.TouchCount(), 2);
+    EXPECT_EQ(input.TouchCount(), 3);
+
+    NextFrame();
+    Feed(Finger(SDL_FINGERDOWN, 8, 0.5f, 0.5f));
+    EXPECT_TRUE(input.GetPointerDown(3)) << "not the primary pointer while other fingers are down";
+    Feed(Finger(SDL_FINGERUP, 7, 0, 1));
+    Feed(Finger(SDL_FINGERUP, 77, 0, 1));
+    Feed(Finger(SDL_FINGERUP, 8, 0, 1));
+    NextFrame();
+    Feed(Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f));
+    EXPECT_TRUE(input.GetMouseButtonDown(0)) << "alone again";
+}
+
+TEST_F(Events, AFingerWhileTheMouseButtonIsHeldIsNotThePrimaryPointer) {
+    NextFrame();
+    Feed(MouseButton(SDL_MOUSEBUTTONDOWN, 10, 20));
+    Feed(Finger(SDL_FINGERDOWN, 3, 0.5f, 0.5f));
+    EXPECT_TRUE(input.GetPointerDown(1));
+    EXPECT_EQ(input.MousePosition(), glm::vec2(20, 160));
+    NextFrame();
+    Feed(MouseButton(SDL_MOUSEBUTTONUP, 10, 20));
+    Feed(Finger(SDL_FINGERUP, 3, 0.5f, 0.5f));
+    NextFrame();
+    Feed(Finger(SDL_FINGERDOWN, 4, 0.5f, 0.5f));
+    EXPECT_TRUE(input.GetMouseButtonDown(0)) << "the mouse let go";
 }
 
 TEST_F(Events, KeysAreNamedAndQuitStops) {

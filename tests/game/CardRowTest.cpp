@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +10,8 @@
 #include "Scripts/Character/Character.h"
 #include "Scripts/ConnectorPart.h"
 #include "Scripts/UI/Screen/UICardPanel.h"
+#include "engine/core/Renderer.h"
+#include "engine/ui/Canvas.h"
 #include "support/HudScene.h"
 
 using testing_support::HudScene;
@@ -233,4 +236,73 @@ TEST(CardRow, ACardPressedWhileAnotherPieceIsDraggedTakesNothingOut) {
     scene.Release(scene.Cell({1, 0}));
     EXPECT_EQ(scene.level().GetTileObject({1, 0})->GetSelectable(), lifted);
     EXPECT_EQ(scene.gold(), 100);
+}
+
+TEST(CardRow, CardsAndRefreshDoNothingOutsideThePreparation) {
+    struct Case {
+        const char* what;
+        ELevelState state;
+        bool handled;
+    };
+    const Case cases[] = {
+        {"between waves", ELevelState::Prepare, true},
+        {"while the row slides away for the wave", ELevelState::Battle, false},
+        {"after the level", ELevelState::End, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HudScene scene;
+        scene.SetGold(100);
+        scene.Deal({scene.Hero(1), scene.Hero(2), scene.Hero(3)});
+        LevelController::SetLevelState(c.state);
+        int deals = scene.level().countShuffleItem;
+
+        scene.Tap(*scene.screen().refreshButton);
+        EXPECT_EQ(scene.gold(), c.handled ? 100 - UIIngameScreen::kRefreshPrice : 100);
+        EXPECT_EQ(scene.level().countShuffleItem, c.handled ? deals + 1 : deals);
+
+        glm::vec2 card = ScreenCentreOf(*scene.Card(0).holder->GetComponent<engine::RectTransform>());
+        scene.Press(card);
+        EXPECT_EQ(static_cast<bool>(scene.level().currentObject), c.handled);
+        EXPECT_EQ(scene.Card(0).holder->activeSelf(), !c.handled);
+        scene.Release(card);
+        LevelController::SetLevelState(ELevelState::Prepare);
+    }
+}
+
+TEST(CardRow, APieceInTheHandIsDrawnOverTheWholeInterface) {
+    auto interfaceTop = [] {
+        int top = 0;
+        for (engine::Canvas* canvas : engine::Canvas::SortingCanvasesTopFirst()) top = std::max(top, canvas->DrawLayer());
+        return top;
+    };
+    auto layers = [](ISelectableObject& piece) {
+        std::vector<int> found;
+        for (auto* renderer : piece.transform().gameObject().GetComponentsInChildren<engine::Renderer>(true))
+            found.push_back(renderer->sortingLayer);
+        return found;
+    };
+    for (bool fromCard : {true, false}) {
+        SCOPED_TRACE(fromCard ? "bought from a card, over the trash can" : "lifted off the board, over the card row");
+        HudScene scene;
+        scene.SetGold(100);
+        scene.Deal({scene.Hero(1), scene.Hero(2), scene.Hero(3)});
+        glm::vec2 card = ScreenCentreOf(*scene.Card(1).holder->GetComponent<engine::RectTransform>());
+        if (fromCard) {
+            scene.Press(ScreenCentreOf(*scene.Card(0).holder->GetComponent<engine::RectTransform>()));
+            scene.MoveTo(ScreenCentreOf(*scene.screen().trashCan));
+        } else {
+            scene.PlaceHero(kFree, 2);
+            scene.Press(scene.Cell(kFree));
+            scene.MoveTo(card);
+        }
+        ISelectableObject* piece = scene.level().currentObject.Get();
+        ASSERT_NE(piece, nullptr);
+        for (int layer : layers(*piece)) EXPECT_GT(layer, interfaceTop());
+
+        scene.MoveTo(scene.Cell({1, 0}));
+        scene.Release(scene.Cell({1, 0}));
+        ASSERT_EQ(scene.level().GetTileObject({1, 0})->GetSelectable(), piece);
+        for (int layer : layers(*piece)) EXPECT_LT(layer, engine::Canvas::kBaseLayer) << "back among the board's pieces";
+    }
 }

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "Scene/BoardTemplates.h"
-#include "Scripts/Character/CharacterStandIn.h"
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
@@ -12,10 +11,12 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "support/BareGameManager.h"
+#include "support/CharacterStandIn.h"
 #include "support/FakeSkeleton.h"
 #include "support/ScriptedRandom.h"
 #include "support/TestRuntime.h"
 
+using testing_support::CharacterStandIn;
 using testing_support::kFrame;
 using testing_support::ScriptedRandom;
 using testing_support::TestRuntime;

@@ -6,7 +6,9 @@
 
 #include "Scripts/Enemy/EnemyController.h"
 #include "Scripts/Enemy/EnemyTracker.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/TextRenderer.h"
 #include "support/EnemyField.h"
 #include "support/ScriptedRandom.h"
 
@@ -327,3 +329,17 @@ TEST_F(DeathTest, AKillDuringAnAttackEventThatEndsTheLevelIsSafe) {
 }
 
 }  // namespace
+
+TEST_F(EnemyDamageTest, TheBasesHealthFiguresShowOverAnEnemyStandingOnTheBar) {
+    enemy->transform().SetPosition(healthBar->transform().position());
+    enemy->TakeDamage(Hit(3));  // its hit spray on it too
+    t.Step();
+    const engine::Renderer& figures = *healthBar->healthText;
+    auto drawnUnder = [&](const engine::Renderer& r) {
+        return r.sortingLayer < figures.sortingLayer ||
+               (r.sortingLayer == figures.sortingLayer && r.sortingOrder < figures.sortingOrder);
+    };
+    auto renderers = enemy->gameObject().GetComponentsInChildren<engine::Renderer>();
+    ASSERT_GE(renderers.size(), 2u) << "the body and its hit spray";
+    for (const engine::Renderer* r : renderers) EXPECT_TRUE(drawnUnder(*r)) << r->gameObject().name();
+}

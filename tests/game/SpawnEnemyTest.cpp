@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "Scripts/Common/AnimationHandle.h"
 #include "Scripts/Common/FactoryObject.h"
+#include "Scripts/Enemy/Enemy.h"
 #include "Scripts/Enemy/EnemyTracker.h"
 #include "Scripts/Level/WaveEvents.h"
+#include "engine/animation/SkeletonAnimation.h"
 #include "support/BattleScene.h"
 #include "support/ScriptedRandom.h"
 
@@ -101,6 +104,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PauseCase{"DuringTheStartDelay", 1, {12, 12 + kFrame, 15 + 2 * kFrame}},
                       PauseCase{"BetweenTwoTurns", 3, {2, 2 + kFrame, 15 + 2 * kFrame}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpawnEnemy, AnEnemyKilledDuringAPausePlaysItsDeathOnceTheGameResumes) {
+    BattleScene scene(Plan({WaveInfo(10, {Turn(0, 2)})}));
+    scene.spawner().StartSpawning();
+    ASSERT_TRUE(StepUntil(scene, "Waiting all enemies died..."));
+    Enemy& killed = *scene.spawner().enemys.front();
+    Enemy& alive = *scene.spawner().enemys.back();
+    auto deathTime = [&] { return killed.animEnemy->skeletonAnimation()->state().GetCurrent(0)->trackTime(); };
+
+    scene.game().PauseGame();
+    killed.Die();  // a ball in flight, or a shot on a delayed call
+    scene.Step(8);
+    float frozen = deathTime();
+    scene.Step(8);
+    EXPECT_EQ(deathTime(), frozen) << "held by the pause";
+
+    scene.game().ResumeGame();
+    scene.Step(8);
+    EXPECT_GT(deathTime(), frozen);
+    EXPECT_FALSE(alive.paused());
+}
 
 TEST(SpawnEnemy, APauseWhileWaitingForACleanWaveOnlyStopsTheEnemies) {
     BattleScene scene(Plan({WaveInfo(10, {Turn(0, 1)})}));

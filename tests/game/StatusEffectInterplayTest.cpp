@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "Scripts/Character/CharacterStandIn.h"
 #include "Scripts/StatusEffect/FrostbiteEffect.h"
+#include "support/CharacterStandIn.h"
 #include "support/EffectField.h"
 #include "support/GameSceneRun.h"
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Scripts/UI/Base/ButtonScaler.h"
@@ -104,7 +106,7 @@ TEST_F(StartedViews, APopupThatIsNotKeptIsDestroyedAfterItHides) {
     EXPECT_EQ(ui->listPopupExist.size(), 1u);
 }
 
-TEST_F(StartedViews, AViewWithoutATemplateIsMadeBare) {
+TEST_F(StartedViews, AViewWithoutATemplateIsMadeBareAndTheMissingTemplateLogged) {
     LogCapture log;
     BareScreen* screen = ui->ShowScreen<BareScreen>();
     EXPECT_EQ(screen->gameObject().name(), "BareScreen");
@@ -119,7 +121,14 @@ TEST_F(StartedViews, AViewWithoutATemplateIsMadeBare) {
     first->Hide();
     t.StepSeconds(kClosed);
     EXPECT_FALSE(first) << "popups without templates are not kept";
-    EXPECT_TRUE(log.lines.empty());
+    auto missing = [&](const std::string& path) {
+        return std::count_if(log.lines.begin(), log.lines.end(), [&](const LogCapture::Line& line) {
+            return line.level == engine::LogLevel::Error && line.text.find('"' + path + '"') != std::string::npos;
+        });
+    };
+    EXPECT_EQ(missing("UI/Screens/BareScreen"), 1) << "the kept screen is made once";
+    EXPECT_EQ(missing("UI/Popups/BarePopup"), 2) << "each new popup is";
+    EXPECT_EQ(log.lines.size(), 3u);
 }
 
 TEST_F(Views, InitializeTakesOverTheViewsTheSceneHolds) {
@@ -240,21 +249,34 @@ TEST(ScreenShape, TheScalersAreFittedFromTheStartBeforeInitialize) {
     EXPECT_FALSE(tablet.ui->ready);
 }
 
-TEST_F(StartedViews, TheWatchRefitsOnlyWhenBothDimensionsChange) {
+TEST_F(StartedViews, TheWatchRefitsOnAnyChangeOfSize) {
     std::vector<glm::vec2> changes;
     auto connection = UIManager::OnChangeScreen.Connect([&](glm::vec2 size) { changes.push_back(size); });
     engine::CanvasScaler& scaler = *ui->canvasScaler[0];
-
-    t.backend.SetScreenSize({960, 540});  // turned: both change, still a phone
+    struct Case {
+        const char* what;
+        glm::vec2 size;
+        float match;  // 0 for a phone's shape, 1 for a tablet's
+    };
+    const Case cases[] = {
+        {"turned: both change, still a phone", {960, 540}, 0},
+        {"the height alone, now a tablet", {960, 720}, 1},
+        {"the width alone, a phone again", {1280, 720}, 0},
+    };
+    std::vector<glm::vec2> expected;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        t.backend.SetScreenSize(glm::ivec2(c.size));
+        t.Step();
+        expected.push_back(c.size);
+        EXPECT_EQ(changes, expected);
+        EXPECT_EQ(ui->currentScreenSize, c.size);
+        EXPECT_EQ(scaler.matchWidthOrHeight, c.match);
+    }
+    t.Step(3);
+    EXPECT_EQ(changes, expected) << "an unchanged size refits nothing";
+    t.backend.SetScreenSize({1024, 768});
     t.Step();
-    t.backend.SetScreenSize({960, 720});  // the height alone
-    t.Step();
-    EXPECT_EQ(changes, (std::vector<glm::vec2>{{960, 540}}));
-    EXPECT_EQ(scaler.matchWidthOrHeight, 0) << "a change of one dimension is not noticed";
-    t.backend.SetScreenSize({1024, 768});  // now the width as well
-    t.Step();
-    EXPECT_EQ(changes, (std::vector<glm::vec2>{{960, 540}, {1024, 768}}));
-    EXPECT_EQ(scaler.matchWidthOrHeight, 1);
     EXPECT_EQ(ui->GetCanvasSize(), glm::vec2(1024.0f / 768 * 1920, 1920)) << "laid out for the tablet at once";
 }
 

@@ -61,7 +61,9 @@ void SpawnEnemy::StopSpawning() {
 
 void SpawnEnemy::OnEnemyDead(Enemy& enemy) {
     auto found = std::find(enemys.begin(), enemys.end(), engine::Handle<Enemy>(&enemy));
-    if (found != enemys.end()) enemys.erase(found);
+    if (found == enemys.end()) return;
+    enemys.erase(found);
+    if (enemy.paused()) bodiesDiedInPause_.emplace_back(&enemy);
 }
 
 int SpawnEnemy::GoldInWave() const {

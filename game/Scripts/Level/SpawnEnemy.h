@@ -47,6 +47,8 @@ public:
     void StopSpawning();
     // The game's pause on every live enemy: each keeps its own slow or stop for the resume.
     void PauseEnemes();
+    // Wakes the live enemies, and the bodies of those that died while the game was paused, whose
+    // deaths play now.
     void ResumeEnemies();
     void OnEnemyDead(Enemy& enemy);
 
@@ -80,4 +82,6 @@ private:
     glm::vec3 GetSpawnPoint(DirectionType type);
 
     engine::Event<Enemy&>::Connection enemyDeadConnection_;
+    // Died while held by the pause, their deaths frozen until the resume.
+    EnemyList bodiesDiedInPause_;
 };

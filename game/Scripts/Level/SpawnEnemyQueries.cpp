@@ -14,6 +14,9 @@ void SpawnEnemy::PauseEnemes() {
 void SpawnEnemy::ResumeEnemies() {
     for (const auto& enemy : enemys)
         if (Queries::IsLive(enemy)) enemy->SetPaused(false);
+    for (const auto& body : bodiesDiedInPause_)
+        if (body && body->enemyStatus() == EnemyStatus::Die) body->SetPaused(false);
+    bodiesDiedInPause_.clear();
 }
 
 Enemy* SpawnEnemy::GetClosestEnemy(glm::vec2 pos, float range) const {

@@ -5,6 +5,8 @@
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UI/Popup/UIPausePopup.h"
+#include "Scripts/UI/Popup/UIPowerCardPopup.h"
 #include "Scripts/UI/Screen/UIMainScreen.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -33,6 +35,7 @@ void GameManager::LoadAndShowFirstView() {
 void GameManager::PlayLevel(int level) {
     // A second press on a button that loads a level, while that load runs, starts nothing.
     if (uiManager->IsLoading()) return;
+    DismissLevelPopups();
     currentGameState_ = GameState::Menu;
     uiManager->Loading(
         1,
@@ -47,6 +50,7 @@ void GameManager::Next() { PlayLevel(DataManager::Level()); }
 
 void GameManager::Continue() {
     if (uiManager->IsLoading()) return;
+    DismissLevelPopups();
     currentGameState_ = GameState::Menu;
     levelController->ClearLevel();
     uiManager->Loading(1, [this] { uiManager->ShowScreen<UIMainScreen>(); }, nullptr);
@@ -58,6 +62,30 @@ void GameManager::PauseGame() {
 }
 
 void GameManager::ResumeGame() {
+    if (pausePopupOpen_ || powerCardChoiceOpen_) return;
     currentGameState_ = GameState::Playing;
     levelController->spawnEnemy->ResumeEnemies();
+}
+
+void GameManager::ShowPausePopup() {
+    if (pausePopupOpen_ || LevelController::levelState() == ELevelState::End) return;
+    pausePopupOpen_ = true;
+    PauseGame();
+    engine::Handle<GameManager> self(this);
+    uiManager->ShowPopup<UIPausePopup>([self] {
+        if (self) self->ClosePausePopup();
+    });
+}
+
+void GameManager::ClosePausePopup() {
+    pausePopupOpen_ = false;
+    ResumeGame();
+}
+
+void GameManager::DismissLevelPopups() {
+    powerCardChoiceOpen_ = false;
+    pendingPowerCardChoices_ = 0;
+    pausePopupOpen_ = false;
+    uiManager->DismissPopups<UIPowerCardPopup>();
+    uiManager->DismissPopups<UIPausePopup>();
 }

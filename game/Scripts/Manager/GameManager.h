@@ -54,8 +54,14 @@ public:
     void Continue();
     // The state Pause; the enemies stop.
     void PauseGame();
-    // The state Playing; the enemies move again.
+    // The state Playing; the enemies move again. Nothing while a reason to pause remains: the
+    // pause popup or a power-card choice still open.
     void ResumeGame();
+    // Pauses under the pause popup, resuming when it closes; nothing while it is open already or
+    // once the level has ended.
+    void ShowPausePopup();
+    // A power-card choice is on screen (or waits behind the one that is).
+    bool IsPowerCardChoiceOpen() const { return powerCardChoiceOpen_; }
     void SwitchGameState(GameState newState) { currentGameState_ = newState; }
 
     // The cards a level deals from: its own pool, or else, built anew on each call, the heroes of
@@ -96,10 +102,15 @@ private:
     // Shows the choice and pauses; false, doing nothing, when no card can be offered.
     bool OpenPowerCardChoice();
     void ClosePowerCardChoice();
+    void ClosePausePopup();
+    // Takes down the last level's pause popup and power-card choice, dropping what their closing
+    // would do (a resume, the next choice): they belong to a level that is gone.
+    void DismissLevelPopups();
 
     GameState currentGameState_ = GameState::Menu;
     engine::Event<>::Connection upLevelConnection_;
     // A choice is on screen, and how many level-ups wait behind it.
     bool powerCardChoiceOpen_ = false;
     int pendingPowerCardChoices_ = 0;
+    bool pausePopupOpen_ = false;
 };

@@ -6,6 +6,7 @@
 #include <functional>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -19,8 +20,10 @@
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Life.h"
+#include "engine/core/Renderer.h"
 #include "engine/core/Resources.h"
 #include "engine/core/StaticEvent.h"
+#include "engine/routine/Routine.h"
 
 class Character;
 class Enemy;
@@ -157,12 +160,18 @@ protected:
 
 private:
     void Drop(ISelectableObject& piece);
+    // The piece in the hand is drawn over the whole interface, and back in its own layers after.
+    void TakeInHand(ISelectableObject& piece);
+    void PutOutOfHand();
     void TellPlacement(bool placed);
     void AnnounceLevel();
     // The support heroes' drumming is a wave's sound; it ends with the level, won or lost.
     void StopSupportSound();
     // After the win's delay: the stored level goes up, the popup shows, the rewards are saved.
     void GrantWin();
+    // The win after a power-card choice the last kills raised: the choice is answered first.
+    engine::Routine GrantWinOnceChoiceCloses();
+    static bool PowerCardChoiceOpen();
     // The camera's bounds about the board's centre, shifted in y, of the board's size scaled.
     Bounds BoardFraming(float centreShiftY, float scale) const;
     void CreateTiles();
@@ -172,6 +181,9 @@ private:
 
     int currentLevel_ = 0;
     int gold_ = 0;
+    engine::RoutineHandle winWaitsForChoice_;
+    // The dragged piece's renderers, with the layers they had before it was taken in the hand.
+    std::vector<std::pair<engine::Handle<engine::Renderer>, int>> handLayers_;
     engine::Event<Enemy&>::Connection enemyDieConnection_;
     engine::Event<int>::Connection waveCompletedConnection_;
     engine::Event<>::Connection allWavesCompletedConnection_;

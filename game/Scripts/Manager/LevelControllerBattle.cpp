@@ -13,6 +13,7 @@
 #include "Scripts/Level/WaveEvents.h"
 #include "Scripts/Manager/CameraManager.h"
 #include "Scripts/Manager/DataManager.h"
+#include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/TowerPower.h"
 #include "Scripts/UI/Base/UIManager.h"
@@ -72,7 +73,22 @@ void LevelController::Win() {
     spawnEnemy->StopSpawning();
     StopSupportSound();
     levelState_ = ELevelState::End;
-    engine::Tweens::DelayedCall(kWinDelay, [this] { GrantWin(); }).SetRealTime().SetLink(this);
+    engine::Tweens::DelayedCall(kWinDelay, [this] {
+        if (PowerCardChoiceOpen())
+            winWaitsForChoice_ = StartCoroutine(GrantWinOnceChoiceCloses());
+        else
+            GrantWin();
+    }).SetRealTime().SetLink(this);
+}
+
+bool LevelController::PowerCardChoiceOpen() {
+    GameManager* game = GameManager::Instance();
+    return game && game->IsPowerCardChoiceOpen();
+}
+
+engine::Routine LevelController::GrantWinOnceChoiceCloses() {
+    co_await engine::WaitWhile{[] { return PowerCardChoiceOpen(); }};
+    GrantWin();
 }
 
 void LevelController::GrantWin() {

@@ -119,6 +119,7 @@ void LevelController::CreateWallPiece(int templateIndex, int x, int y) {
 }
 
 void LevelController::ClearLevel() {
+    StopCoroutine(winWaitsForChoice_);
     dicTile.clear();
     for (const auto& wall : listWallObject)
         if (wall) engine::Destroy(wall.Get());

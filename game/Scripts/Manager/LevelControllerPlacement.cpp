@@ -12,6 +12,7 @@
 #include "engine/core/Camera.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
 namespace {
@@ -19,6 +20,10 @@ namespace {
 constexpr int kPointer = 0;  // the mouse button, which a touch also drives
 // A release this soon after the press that lifted a hero is a tap on it.
 constexpr float kTapSeconds = 0.2f;
+
+// The layers of a piece in the hand start here, above the interface's canvas, so the card row
+// and the trash can it is dragged across never hide it.
+constexpr int kHandLayer = engine::Canvas::kBaseLayer + 100;
 
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kGreen{0, 1, 0, 1};
@@ -85,6 +90,7 @@ void LevelController::HandleSelect() {
                     if (!placed && tileSelected && lifted) tileSelected->SetObject(lifted.Get());
                 });
                 currentObject = piece;
+                TakeInHand(*piece);
             }
         }
     }
@@ -123,6 +129,7 @@ void LevelController::Drop(ISelectableObject& piece) {
     // The piece may be destroyed below (a merge, a sale, or a card taking its piece back); from
     // then on it is reached only through this handle, which tests empty once it is gone.
     SelectableHandle dragged(&piece);
+    PutOutOfHand();
     if (ingameScreen) ingameScreen->SetSellPriceText(false, 0);
 
     bool sold = false;
@@ -158,9 +165,24 @@ void LevelController::Drop(ISelectableObject& piece) {
 void LevelController::TellPlacement(bool placed) { CallBackPlacement.RaiseIfSubscribed(placed); }
 
 void LevelController::SelectPlacementObject(ISelectableObject* selectableObject, std::function<void(bool)> callback) {
+    PutOutOfHand();
     currentObject = selectableObject;
+    if (selectableObject) TakeInHand(*selectableObject);
     CallBackPlacement.Clear();
     if (callback) CallBackPlacement.Add(std::move(callback));
+}
+
+void LevelController::TakeInHand(ISelectableObject& piece) {
+    for (engine::Renderer* renderer : piece.transform().gameObject().GetComponentsInChildren<engine::Renderer>(true)) {
+        handLayers_.emplace_back(renderer, renderer->sortingLayer);
+        renderer->sortingLayer += kHandLayer;
+    }
+}
+
+void LevelController::PutOutOfHand() {
+    for (auto& [renderer, layer] : handLayers_)
+        if (renderer) renderer->sortingLayer = layer;
+    handLayers_.clear();
 }
 
 bool LevelController::IsPointerOverUIObject() const {

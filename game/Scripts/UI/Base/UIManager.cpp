@@ -64,13 +64,11 @@ void UIManager::Initialize() {
     ready = true;
 }
 
-// Only a change of both dimensions counts (a turn of the device); one alone is not noticed until
-// the other changes too.
+// Any change of size counts: a desktop window can be made wider or taller alone.
 void UIManager::Update() {
     if (!ready) return;
     glm::vec2 size = ScreenSizeNow();
-    if (size.x == currentScreenSize.x) return;
-    if (size.y == currentScreenSize.y) return;
+    if (size == currentScreenSize) return;
     SetScreenSize(size);
     FitCanvasScalers();
     OnChangeScreen.RaiseIfSubscribed(size);
@@ -109,7 +107,10 @@ void UIManager::ForgetScreen(ScreenUI* screen) {
 
 engine::GameObject* UIManager::InstantiateTemplate(const std::string& path, engine::RectTransform* holder) {
     engine::Resources& resources = engine::Runtime::Current().resources();
-    if (!resources.Contains(path)) return nullptr;
+    if (!resources.Contains(path)) {
+        engine::Log::Error("The interface template \"" + path + "\" is missing; a bare view stands in");
+        return nullptr;
+    }
     return engine::Instantiate(*resources.Load(path), holder ? &holder->gameObject() : nullptr);
 }
 

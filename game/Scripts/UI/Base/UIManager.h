@@ -3,8 +3,8 @@
 // with two layers: the screens' holder below, the popups' holder above. A view is asked for by
 // class and comes back live: a kept view of that class is reused, else a new one is made from the
 // template "UI/Screens/" or "UI/Popups/" plus the class name, initialised, shown and put on top.
-// A class with no template yet gets a bare view object of its own (a kept screen, or a popup that
-// is not kept).
+// A class whose template is missing gets a bare view object of its own (a kept screen, or a popup
+// that is not kept), and the missing template is logged as an error.
 // The manager also fits the canvas scalers to the screen's shape (a phone matches the reference
 // width, a tablet the reference height) and runs the loading curtain.
 #include <functional>
@@ -148,6 +148,16 @@ public:
 
     // Hides every kept popup, then every live one (each once).
     void CloseAllPopup();
+    // Hides every live T without running its close callback.
+    template <class T>
+    void DismissPopups() {
+        for (const auto& popup : std::vector(listPopupExist)) {
+            auto* found = dynamic_cast<T*>(popup.Get());
+            if (!found || !found->isShowing()) continue;
+            found->onClose = nullptr;
+            found->Hide();
+        }
+    }
     bool HasPopupShowing() const;
     // A short toast that rises and fades.
     void NotifyContent(const std::string& content);
@@ -172,7 +182,7 @@ private:
             if (T* found = dynamic_cast<T*>(view.Get())) return found;
         return nullptr;
     }
-    // The view made from the class's template, or nullptr when it has none.
+    // The view made from the class's template, or nullptr (logged) when it has none.
     template <class T>
     T* FromTemplate(const std::string& folder, engine::RectTransform* holder) {
         std::string path = folder + ViewName<T>();

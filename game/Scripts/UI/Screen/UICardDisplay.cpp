@@ -96,6 +96,9 @@ void UICardDisplay::UpdatePrice() {
 void UICardDisplay::OnPointerDown(engine::PointerEventData&) {
     LevelController* level = LevelController::Instance();
     if (!level || !itemObject || level->gold() < price) return;
+    // Pieces are placed only between waves: a press while the row slides away after the fight
+    // button would hang its piece over the whole wave.
+    if (LevelController::levelState() != ELevelState::Prepare) return;
     // A second finger on a card must not take over a drag under way: the piece already lifted
     // would be left hanging, lost to its tile or its card.
     if (level->currentObject) return;

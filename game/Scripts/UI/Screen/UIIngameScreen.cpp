@@ -9,7 +9,6 @@
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/UI/Base/UIManager.h"
-#include "Scripts/UI/Popup/UIPausePopup.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
@@ -76,7 +75,8 @@ void UIIngameScreen::SlideCardRow(float y, float seconds) {
 }
 
 void UIIngameScreen::RefreshCard(bool isAuto) {
-    if (!levelController) return;
+    // The cards are seen and bought only between waves, and the next preparation deals anew.
+    if (!levelController || LevelController::levelState() != ELevelState::Prepare) return;
     if (!isAuto) {
         if (levelController->gold() < kRefreshPrice) return;
         levelController->AddGold(-kRefreshPrice);
@@ -91,10 +91,7 @@ void UIIngameScreen::PowerUp() {
     Show(powerButton, false);
 }
 
-void UIIngameScreen::PauseGame() {
-    GameManager::Instance()->PauseGame();
-    if (uiManager) uiManager->ShowPopup<UIPausePopup>([] { GameManager::Instance()->ResumeGame(); });
-}
+void UIIngameScreen::PauseGame() { GameManager::Instance()->ShowPausePopup(); }
 
 void UIIngameScreen::SetSellPriceText(bool status, int price) {
     if (trashCan) trashCan->SetText(status && PastFirstLevel(), std::to_string(price));

@@ -65,11 +65,13 @@ public:
     void SetUpWave();
     // The fight button: card row down, fight button and trash can hidden, the wave starts.
     void StartBattle();
-    // New cards: for 5 gold from the button (nothing below 5), free when the row has been emptied.
+    // New cards: for 5 gold from the button (nothing below 5), free when the row has been emptied;
+    // nothing outside the preparation.
     void RefreshCard(bool isAuto);
     // Once a level, for 100 gold: the power towers speed up and the button hides.
     void PowerUp();
-    // Pauses the game under the pause popup; closing the popup resumes it.
+    // Pauses the game under the pause popup (not once the level has ended); closing the popup
+    // resumes it.
     void PauseGame();
     // The trash can's price label; it stays hidden on level 1, where nothing is sold.
     void SetSellPriceText(bool status, int price);
