@@ -7,6 +7,8 @@
 
 #include "Popups.h"
 #include "Scene/GameScene.h"
+#include "Scripts/ItemData/CharacterObjectSO.h"
+#include "Scripts/Enemy/Enemy.h"
 #include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Manager/DataManager.h"
 #include "Scripts/Manager/LevelController.h"
@@ -32,7 +34,7 @@ constexpr float kPopupOpeningSeconds = 0.5f;
 constexpr int kWatchFrames = 16;
 // Moves in one preparation at most, and refreshes the strong player allows itself.
 constexpr int kMostMoves = 60;
-constexpr int kRefreshesPerPreparation = 3;
+constexpr int kRefreshesPerPreparation = 10;
 // A preparation whose fight button never shows (the lesson's, for a player who buys nothing).
 constexpr float kLongestWaitForFight = 60;
 
@@ -110,6 +112,7 @@ LevelResult AutoPlayer::PlayLevel() {
         result.runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return result;
     };
+    enemySides_.clear();
     double waitingForFight = 0;
     while (GameSeconds() - gameStart < kLongestLevelSeconds) {
         GrantEarlierRewardsOnce();
@@ -139,6 +142,7 @@ LevelResult AutoPlayer::PlayLevel() {
             if (waitingForFight > kLongestWaitForFight) break;
         }
         Step(runtime_, kWatchFrames);
+        WatchEnemies();
     }
     return finish(false);
 }
@@ -152,6 +156,8 @@ void AutoPlayer::Prepare() {
     shop.refreshPrice = UIIngameScreen::kRefreshPrice;
     shop.powerUpPrice = UIIngameScreen::kPowerUpPrice;
     shop.refreshesLeft = strategy_ == Strategy::Strong ? kRefreshesPerPreparation : 0;
+    for (const CharacterObjectSO* hero : data_.itemObjectContainer.GetItemObjects<CharacterObjectSO>(ItemType::Character))
+        if (hero && (!shop.cheapestHeroPrice || hero->price < shop.cheapestHeroPrice)) shop.cheapestHeroPrice = hero->price;
     std::vector<size_t> refused;  // cards whose drop did not take this row
     for (int moves = 0; moves < kMostMoves && Preparing(); ++moves) {
         LevelController& level = *LevelController::Instance();
@@ -166,7 +172,9 @@ void AutoPlayer::Prepare() {
         shop.gold = level.gold();
         shop.refreshShown = Shown(*screen.refreshButton);
         shop.powerUpShown = Shown(*screen.powerButton);
-        std::optional<Move> move = ChooseMove(strategy_, BoardView::Read(level), offers, shop);
+        BoardView board = BoardView::Read(level);
+        board.ComeFrom(enemySides_);
+        std::optional<Move> move = ChooseMove(strategy_, board, offers, shop);
         if (!move) break;
         switch (move->kind) {
             case Move::Kind::Buy:
@@ -193,6 +201,18 @@ void AutoPlayer::FollowLesson() {
         while (index < row.size() && row[index].Get() != lesson->target()) ++index;
         if (index == row.size()) return;
         if (Buy(index, lessonCards_ == 0 ? TutorialManager::FirstCell() : TutorialManager::SecondCell())) ++lessonCards_;
+    }
+}
+
+void AutoPlayer::WatchEnemies() {
+    LevelController* level = LevelController::Instance();
+    if (!level || !level->spawnEnemy || LevelController::levelState() != ELevelState::Battle) return;
+    BoardView board = BoardView::Empty(level->levelInfo);
+    for (const auto& enemy : level->spawnEnemy->enemys) {
+        if (!enemy || enemy->enemyStatus() != EnemyStatus::Attack) continue;
+        std::optional<DirectionType> side = board.SideOf(glm::vec2(enemy->transform().position()));
+        if (side && std::find(enemySides_.begin(), enemySides_.end(), *side) == enemySides_.end())
+            enemySides_.push_back(*side);
     }
 }
 

@@ -2,10 +2,11 @@
 // The automatic player: one game of its own, headless on a fresh data folder, played only through
 // the interface. It reads the dialogue on, follows the first level's lesson hand, buys cards by
 // dragging them onto cells as its strategy says, presses fight, takes the first power card of
-// every choice, goes on past a win (and the main screen's play button) and stops at a loss.
+// every choice, watches which sides the enemies stand on, goes on past a win (and the main screen's play button) and stops at a loss.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "Scripts/Common/Data/GameData.h"
 #include "Strategy.h"
@@ -55,6 +56,8 @@ private:
     void Prepare();
     void FollowLesson();
     bool Buy(size_t card, Coordinate cell);
+    // Where the enemies that stand and hit the base are, as the player watches the wave.
+    void WatchEnemies();
     double GameSeconds();
 
     Folder folder_;
@@ -65,6 +68,7 @@ private:
     Strategy strategy_;
     bool rewardsGranted_ = false;
     int lessonCards_ = 0;
+    std::vector<DirectionType> enemySides_;  // the sides enemies have stood on this level
 };
 
 }  // namespace autoplay

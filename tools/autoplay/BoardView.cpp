@@ -4,9 +4,9 @@
 
 #include <glm/geometric.hpp>
 
+#include "Scene/BoardTemplates.h"
 #include "Scripts/Character/Character.h"
 #include "Scripts/ConnectorPart.h"
-#include "Scripts/Level/SpawnEnemy.h"
 #include "Scripts/Level/TileObject.h"
 #include "Scripts/Manager/LevelController.h"
 #include "Scripts/TowerPower.h"
@@ -15,7 +15,8 @@ namespace autoplay {
 
 namespace {
 
-// Enemies stop about this far outside the board's edge, where their reach first touches it.
+// The longest-reaching enemies stop about this far outside the board's edge, where their reach
+// first touches it; the others about half as far.
 constexpr float kEnemyStopDistance = 1.0f;
 constexpr float kGroundSpacing = 0.5f;
 
@@ -40,15 +41,7 @@ std::vector<glm::vec2> GroundAround(int sizeX, int sizeY) {
 
 std::vector<glm::ivec2> PortsOfConnector(const std::string& templatePath) {
     std::vector<glm::ivec2> ports;
-    for (char letter : templatePath.substr(templatePath.rfind('_') + 1)) {
-        switch (letter) {
-            case 'U': ports.push_back(StepOf(EDirection::UP)); break;
-            case 'D': ports.push_back(StepOf(EDirection::DOWN)); break;
-            case 'L': ports.push_back(StepOf(EDirection::LEFT)); break;
-            case 'R': ports.push_back(StepOf(EDirection::RIGHT)); break;
-            default: break;
-        }
-    }
+    for (EDirection port : ConnectorPorts(templatePath)) ports.push_back(StepOf(port));
     return ports;
 }
 
@@ -71,6 +64,14 @@ void BoardView::ComeFrom(const std::vector<DirectionType>& sides) {
     if (watchedGround_.empty()) watchedGround_ = enemyGround_;
 }
 
+std::optional<DirectionType> BoardView::SideOf(glm::vec2 point) const {
+    if (point.x < -0.5f) return DirectionType::Left;
+    if (point.x > sizeX_ - 0.5f) return DirectionType::Right;
+    if (point.y > sizeY_ - 0.5f) return DirectionType::Top;
+    if (point.y < -0.5f) return DirectionType::Bottom;
+    return std::nullopt;
+}
+
 BoardView BoardView::Empty(const LevelInfo& info) {
     std::vector<Tower> towers;
     for (const TowerPowerInfo& tower : info.centrePowers) {
@@ -83,19 +84,14 @@ BoardView BoardView::Empty(const LevelInfo& info) {
 
 BoardView BoardView::Read(const LevelController& level) {
     BoardView view = Empty(level.levelInfo);
-    std::vector<DirectionType> sides;
-    if (level.spawnEnemy)
-        for (const WaveInfo& wave : level.spawnEnemy->currentInfo.waveInfo)
-            for (const TurnInfo& turn : wave.turnInfo) sides.push_back(turn.directionType);
-    view.ComeFrom(sides);
     for (int x = 0; x < level.sizeX; ++x)
         for (int y = 0; y < level.sizeY; ++y) {
             TileObject* tile = level.GetTileObject({x, y});
             ISelectableObject* piece = tile ? tile->GetSelectable() : nullptr;
             if (auto* hero = dynamic_cast<Character*>(piece)) {
-                view.Put({x, y}, {BoardPiece::Kind::Hero, hero->characterID, hero->level, {}});
+                view.Put({x, y}, {BoardPiece::Kind::Hero, hero->characterID, hero->level, hero->characterStats.range, {}});
             } else if (auto* part = dynamic_cast<ConnectorPart*>(piece)) {
-                BoardPiece seen{BoardPiece::Kind::Connector, part->ID, part->level, {}};
+                BoardPiece seen{BoardPiece::Kind::Connector, part->ID, part->level, 0, {}};
                 for (EDirection port : part->directions) seen.ports.push_back(StepOf(port));
                 view.Put({x, y}, std::move(seen));
             }
@@ -147,11 +143,20 @@ std::vector<Coordinate> BoardView::FreeLitCells() const {
     return cells;
 }
 
-float BoardView::Reach(Coordinate cell, float range) const {
+float BoardView::Reach(Coordinate cell, float range, bool newGroundOnly) const {
+    auto within = [](glm::vec2 from, glm::vec2 point, float reach) { return glm::distance(from, point) <= reach; };
+    auto covered = [&](glm::vec2 point) {
+        for (int x = 0; x < sizeX_; ++x)
+            for (int y = 0; y < sizeY_; ++y)
+                if (const auto& piece = PieceOn({x, y}); piece && piece->kind == BoardPiece::Kind::Hero &&
+                                                         within(glm::vec2(x, y), point, piece->range))
+                    return true;
+        return false;
+    };
     glm::vec2 at(cell.x, cell.y);
-    auto within = std::count_if(watchedGround_.begin(), watchedGround_.end(),
-                                [&](glm::vec2 point) { return glm::distance(at, point) <= range; });
-    return static_cast<float>(within) / static_cast<float>(watchedGround_.size());
+    auto reached = std::count_if(watchedGround_.begin(), watchedGround_.end(),
+                                 [&](glm::vec2 point) { return within(at, point, range) && !(newGroundOnly && covered(point)); });
+    return static_cast<float>(reached) / static_cast<float>(watchedGround_.size());
 }
 
 }  // namespace autoplay

@@ -23,6 +23,7 @@ struct BoardPiece {
     Kind kind = Kind::Hero;
     int id = 0;
     int level = 1;
+    float range = 0;                // a hero's reach
     std::vector<glm::ivec2> ports;  // a connector part's open ports, as grid steps
 };
 
@@ -56,10 +57,13 @@ public:
     std::set<std::pair<int, int>> LitCells() const;
     std::vector<Coordinate> FreeLitCells() const;
     // The share of the ground where enemies stop (a ring just outside the board, on the sides
-    // they come from) within range of the cell, from 0 to 1.
-    float Reach(Coordinate cell, float range) const;
-    // Enemies come from these sides only (all four until told).
+    // they come from) within range of the cell (and, for newGroundOnly, of no hero on the board
+    // yet), from 0 to 1.
+    float Reach(Coordinate cell, float range, bool newGroundOnly = false) const;
+    // Enemies come from these sides only (all four until told, or told none).
     void ComeFrom(const std::vector<DirectionType>& sides);
+    // The side of the board a point outside it lies beyond; none on the board.
+    std::optional<DirectionType> SideOf(glm::vec2 point) const;
     // Points, half a unit apart, of the ring just outside the board where enemies stop.
     const std::vector<glm::vec2>& EnemyGround() const { return enemyGround_; }
 

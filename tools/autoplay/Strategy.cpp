@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <glm/geometric.hpp>
+
 #include "Scripts/ItemData/CharacterObjectSO.h"
 #include "Scripts/ItemData/ConnectorObjectSO.h"
 
@@ -32,14 +34,22 @@ int HeroNeighbours(const BoardView& board, Coordinate cell) {
 }
 
 // The free lit cell where the hero does most: an attacker where it reaches most of the ground the
-// enemies stop on, a support hero beside most heroes. plain leaves cells that reach none of it.
+// enemies stop on that no hero covers yet, then most of all of it, a support hero beside most
+// heroes. plain leaves cells that reach none of the ground.
 std::optional<Coordinate> HeroCell(Strategy strategy, const BoardView& board, const CharacterObjectSO& hero) {
     bool support = hero.characterType == ECharacterType::Support;
+    float range = hero.orginalStat.range;
+    glm::vec2 middle((board.sizeX() - 1) * 0.5f, (board.sizeY() - 1) * 0.5f);
     std::optional<Coordinate> best;
-    float bestScore = strategy == Strategy::Plain ? 0.0f : -1.0f;
+    float bestScore = 0;
     for (Coordinate cell : board.FreeLitCells()) {
-        float score = support ? static_cast<float>(HeroNeighbours(board, cell)) : board.Reach(cell, hero.orginalStat.range);
-        if (score > bestScore) {
+        float reach = board.Reach(cell, range);
+        if (strategy == Strategy::Plain && !support && reach <= 0) continue;
+        // Of cells that do as much, the one nearer the middle covers more of what comes next.
+        float nearMiddle = 1.0f / (1.0f + glm::distance(glm::vec2(cell.x, cell.y), middle));
+        float score = support ? static_cast<float>(HeroNeighbours(board, cell)) + 0.01f * nearMiddle
+                              : board.Reach(cell, range, true) + 0.1f * reach + 0.001f * nearMiddle;
+        if (!best || score > bestScore) {
             bestScore = score;
             best = cell;
         }
@@ -55,7 +65,7 @@ std::optional<Coordinate> ConnectorCell(const BoardView& board, const ConnectorO
         for (int y = 0; y < board.sizeY(); ++y) {
             if (!board.IsFree({x, y})) continue;
             BoardView with = board;
-            with.Put({x, y}, {BoardPiece::Kind::Connector, part.ID, 1, PortsOfConnector(part.connector)});
+            with.Put({x, y}, {BoardPiece::Kind::Connector, part.ID, 1, 0, PortsOfConnector(part.connector)});
             size_t litWith = with.FreeLitCells().size();
             if (litWith > lit) {
                 lit = litWith;
@@ -117,12 +127,9 @@ std::optional<Move> ChooseMove(Strategy strategy, const BoardView& board, const 
         }
     // A new row is worth its price while there is a cell to fill or a hero to merge, and gold for
     // the cheapest hero after it.
-    int cheapestHero = 0;
-    for (const CardOffer& card : cards)
-        if (heroOf(card)) cheapestHero = cheapestHero ? std::min(cheapestHero, card.price) : card.price;
     bool worthIt = !board.FreeLitCells().empty() || HasHero(board);
     if (strong && shop.refreshShown && shop.refreshesLeft > 0 && worthIt &&
-        shop.gold >= shop.refreshPrice + std::max(cheapestHero, 10))
+        shop.gold >= shop.refreshPrice + shop.cheapestHeroPrice)
         return Move{Move::Kind::Refresh, 0, {}};
     return std::nullopt;
 }

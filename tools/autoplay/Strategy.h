@@ -34,6 +34,7 @@ struct Shop {
     int refreshPrice = 0;
     bool refreshShown = false;
     int refreshesLeft = 0;  // the player's own limit for this preparation
+    int cheapestHeroPrice = 0;
     int powerUpPrice = 0;
     bool powerUpShown = false;
 };
