@@ -90,9 +90,11 @@ TEST(PlayedLevel, ThreeHeroesOnTheTowersLineWinTheFirstLevel) {
                                                 "all completed"}));
     EXPECT_EQ(game.Count("=== ALL WAVES COMPLETE ==="), 1);
     EXPECT_GT(game.level().mainHealth, 0);
-    // 15 enemies of 10 experience: one level-up at 100, and 50 toward the next.
-    EXPECT_EQ(EnemyTracker::currentLevel, 1);
-    EXPECT_EQ(EnemyTracker::totalExp, 50);
+    // 6, 10 and 14 enemies of 10 experience: 60 after the first wave, a level-up at 100 in the
+    // second (the bar starts empty again, what went past is dropped) and 60 toward the next, a
+    // level-up in the third and 100 toward the next.
+    EXPECT_EQ(EnemyTracker::currentLevel, 2);
+    EXPECT_EQ(EnemyTracker::totalExp, 100);
     EXPECT_FALSE(game.run.game().isGamePaused());  // the power card was chosen and the game went on
 
     game.run.t.StepSeconds(LevelController::kWinDelay);

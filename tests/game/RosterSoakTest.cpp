@@ -36,10 +36,11 @@ constexpr int kSettledWave = 3;
 constexpr int kDrawInterval = 32;
 // Frames of 1/32 s: the game's clock at twice the usual step, for a run of seconds rather than minutes.
 constexpr float kSoakFrame = 1.0f / 32.0f;
-// Into the preparation: longer than a damage number's rise. A shot's work may go on longer (a log
-// drops thorns that wait, then show their impact), so what is still in use then is only held to
-// be gone by the end of the next wave.
-constexpr float kPreparationSeconds = 2;
+// Into the preparation: longer than a damage number's rise after the last hits. Shots still in
+// flight when the wave clears land on the bodies for up to two seconds, and a hit on a dead enemy
+// shows its number too. A shot's work may go on longer (a log drops thorns that wait, then show
+// their impact), so what is still in use then is only held to be gone by the end of the next wave.
+constexpr float kPreparationSeconds = 3;
 // After the last wave, a wait in place of the next wave: longer than any shot's work.
 constexpr float kLongestShotSeconds = 10;
 // A wave that has not ended after this long has hung.

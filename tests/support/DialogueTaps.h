@@ -1,25 +1,14 @@
 #pragma once
 // A player reading a level's dialogue: taps on the popup until it closes.
-#include "Scripts/UI/Base/UIManager.h"
-#include "Scripts/UI/Popup/UIDialoguePopup.h"
+#include "Popups.h"
 #include "support/Pointer.h"
 #include "support/TestRuntime.h"
 
 namespace testing_support {
 
-inline UIDialoguePopup* ShownDialoguePopup() {
-    auto* popup = dynamic_cast<UIDialoguePopup*>(UIManager::Instance()->CurrentPopup.Get());
-    return popup && popup->isShowing() ? popup : nullptr;
-}
+using autoplay::ShownDialoguePopup;
 
-// Taps the shown dialogue through, two taps a line at most, and waits for its closing; whether
-// there was one.
-inline bool TapThroughDialogue(TestRuntime& t) {
-    UIDialoguePopup* popup = ShownDialoguePopup();
-    if (!popup) return false;
-    for (int tap = 0; tap < 100 && ShownDialoguePopup(); ++tap) Press(t, *popup->nextButton);
-    t.StepSeconds(PopupUI::kScalePunchCloseDelay);
-    return true;
-}
+// Whether there was a dialogue to tap through.
+inline bool TapThroughDialogue(TestRuntime& t) { return autoplay::TapThroughDialogue(t.runtime); }
 
 }  // namespace testing_support

@@ -3,27 +3,15 @@
 // them through the pointer.
 #include <vector>
 
-#include <glm/vec2.hpp>
-
-#include "Scripts/UI/Base/UIManager.h"
-#include "Scripts/UI/Popup/UIPowerCardItem.h"
-#include "Scripts/UI/Popup/UIPowerCardPopup.h"
-#include "engine/ui/RectTransform.h"
+#include "Popups.h"
 #include "support/Pointer.h"
 #include "support/TestRuntime.h"
 
 namespace testing_support {
 
-// The power-card popup shown last while it is showing, else nullptr.
-inline UIPowerCardPopup* ShownPowerCardPopup() {
-    auto* popup = dynamic_cast<UIPowerCardPopup*>(UIManager::Instance()->CurrentPopup.Get());
-    return popup && popup->isShowing() ? popup : nullptr;
-}
-
-// Top to bottom.
-inline std::vector<UIPowerCardItem*> CardsOf(const UIPowerCardPopup& popup) {
-    return popup.contentTransform->gameObject().GetComponentsInChildren<UIPowerCardItem>();
-}
+using autoplay::CardsOf;
+using autoplay::kPowerCardOpeningSeconds;
+using autoplay::ShownPowerCardPopup;
 
 inline std::vector<PowerCardType> CardTypesOf(const UIPowerCardPopup& popup) {
     std::vector<PowerCardType> types;
@@ -31,17 +19,7 @@ inline std::vector<PowerCardType> CardTypesOf(const UIPowerCardPopup& popup) {
     return types;
 }
 
-inline void TapCard(TestRuntime& t, const UIPowerCardPopup& popup, int index) {
-    TapAt(t, ScreenCentreOf(*CardsOf(popup).at(index)));
-}
-
-// Longer than the popup's opening, after which its cards stand still where they are tapped.
-inline constexpr float kPowerCardOpeningSeconds = 0.5f;
-
-// As a player takes a card of the popup on screen: once it has opened, a tap on the card.
-inline void ChooseCard(TestRuntime& t, int index = 0) {
-    t.StepSeconds(kPowerCardOpeningSeconds);
-    if (UIPowerCardPopup* popup = ShownPowerCardPopup()) TapCard(t, *popup, index);
-}
+inline void TapCard(TestRuntime& t, const UIPowerCardPopup& popup, int index) { autoplay::TapCard(t.runtime, popup, index); }
+inline void ChooseCard(TestRuntime& t, int index = 0) { autoplay::ChooseCard(t.runtime, index); }
 
 }  // namespace testing_support

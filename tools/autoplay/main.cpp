@@ -1,0 +1,128 @@
+// autoplay: the automatic player's command line. It plays levels headless through the interface
+// with the chosen strategies and seeds and prints one row per level and strategy.
+#include <cstdint>
+#include <exception>
+#include <iostream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "AutoPlayer.h"
+#include "Scripts/Common/Data/GameData.h"
+#include "Table.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: autoplay [--levels A[-B]] [--campaign] [--strategy none|plain|strong|all] [--seeds N]\n"
+    "                [--first-seed S] [--data DIR] [--draw] [--no-header]\n"
+    "  --levels A-B   the levels to play, each from a fresh game owning what earlier wins grant (1-20)\n"
+    "  --campaign     one game a seed from level 1 through the levels in order, stopping at a loss\n"
+    "  --strategy     who plays (all: each in turn)\n"
+    "  --seeds N      runs a level and strategy, on seeds S, S+1, ... (10; S is 1)\n"
+    "  --data DIR     the folder of the game's data files (the one the program was built with)\n"
+    "  --draw         draw every frame, as a window would\n";
+
+struct Options {
+    int firstLevel = 1;
+    int lastLevel = 20;
+    bool campaign = false;
+    std::vector<autoplay::Strategy> strategies{std::begin(autoplay::kStrategies), std::end(autoplay::kStrategies)};
+    int seeds = 10;
+    uint64_t firstSeed = 1;
+    std::string data = GRIDCHARGE_DATA_DIR;
+    bool draw = false;
+    bool header = true;
+};
+
+Options Parse(int argc, char** argv) {
+    Options options;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string& {
+            if (i + 1 >= args.size()) throw std::invalid_argument(arg + " needs a value");
+            return args[++i];
+        };
+        if (arg == "--levels") {
+            const std::string& text = value();
+            size_t dash = text.find('-');
+            options.firstLevel = std::stoi(text.substr(0, dash));
+            options.lastLevel = dash == std::string::npos ? options.firstLevel : std::stoi(text.substr(dash + 1));
+            if (options.firstLevel < 1 || options.lastLevel < options.firstLevel)
+                throw std::invalid_argument("--levels: expected A or A-B with 1 <= A <= B, got " + text);
+        } else if (arg == "--campaign") {
+            options.campaign = true;
+        } else if (arg == "--strategy") {
+            const std::string& name = value();
+            if (name != "all") {
+                auto strategy = autoplay::StrategyNamed(name);
+                if (!strategy) throw std::invalid_argument("--strategy: unknown strategy " + name);
+                options.strategies = {*strategy};
+            }
+        } else if (arg == "--seeds") {
+            options.seeds = std::stoi(value());
+            if (options.seeds < 1) throw std::invalid_argument("--seeds: expected at least 1");
+        } else if (arg == "--first-seed") {
+            options.firstSeed = std::stoull(value());
+        } else if (arg == "--data") {
+            options.data = value();
+        } else if (arg == "--draw") {
+            options.draw = true;
+        } else if (arg == "--no-header") {
+            options.header = false;
+        } else {
+            throw std::invalid_argument("unknown option " + arg);
+        }
+    }
+    return options;
+}
+
+// Each level from a fresh game.
+void PlayLevels(const Options& options, const GameData& data) {
+    for (int level = options.firstLevel; level <= options.lastLevel; ++level)
+        for (autoplay::Strategy strategy : options.strategies) {
+            std::vector<autoplay::LevelResult> runs;
+            for (int run = 0; run < options.seeds; ++run)
+                runs.push_back(autoplay::AutoPlayer(data, level, options.firstSeed + run, strategy, options.draw).PlayLevel());
+            autoplay::PrintRow(std::cout, level, strategy, runs);
+            std::cout.flush();
+        }
+}
+
+// One game a seed through the levels in order; a level's row counts the games that reached it.
+void PlayCampaign(const Options& options, const GameData& data) {
+    for (autoplay::Strategy strategy : options.strategies) {
+        std::map<int, std::vector<autoplay::LevelResult>> byLevel;
+        for (int run = 0; run < options.seeds; ++run) {
+            autoplay::AutoPlayer player(data, options.firstLevel, options.firstSeed + run, strategy, options.draw);
+            for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
+                autoplay::LevelResult result = player.PlayLevel();
+                byLevel[level].push_back(result);
+                if (!result.won) break;
+            }
+        }
+        for (const auto& [level, runs] : byLevel) autoplay::PrintRow(std::cout, level, strategy, runs);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        Options options = Parse(argc, argv);
+        engine::Log::SetSink([](engine::LogLevel, std::string_view) {});  // the spawner's lines
+        const GameData data = LoadGameData(options.data);
+        if (options.header) autoplay::PrintHeader(std::cout);
+        if (options.campaign)
+            PlayCampaign(options, data);
+        else
+            PlayLevels(options, data);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "autoplay: " << error.what() << "\n" << kUsage;
+        return 2;
+    }
+}
