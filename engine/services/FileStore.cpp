@@ -16,6 +16,9 @@ namespace engine::files {
 namespace fs = std::filesystem;
 
 namespace {
+// A write's temporary file is "NAME.tmp-PID", beside the file it replaces.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+
 FileRead Failed(const std::string& why) { return {FileRead::Status::Failed, {}, why}; }
 }  // namespace
 
@@ -83,7 +86,7 @@ void SyncFolder(const std::string& folder) {
 }  // namespace
 
 bool WriteAtomically(const std::string& path, const std::string& bytes, std::string* error) {
-    std::string temp = path + ".tmp-" + std::to_string(::getpid());
+    std::string temp = path + std::string(kTemporaryMark) + std::to_string(::getpid());
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return Fail(error, "cannot create " + temp);
     bool ok = WriteFully(fd, bytes) && ::fsync(fd) == 0;
@@ -121,8 +124,6 @@ std::string KeepAside(const std::string& path) {
 }
 
 namespace {
-constexpr std::string_view kTemporaryMark = ".tmp-";
-
 // The process id a temporary file's name ends in, or 0 when its name is not one of ours.
 pid_t WriterOf(const std::string& name) {
     size_t mark = name.rfind(kTemporaryMark);

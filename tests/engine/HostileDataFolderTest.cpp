@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 #include <sys/wait.h>
@@ -38,6 +39,21 @@ std::vector<HostileFile> HostileJsonFiles() {
     return Concat(testing_support::HostileTexts(), testing_support::UnreadableFiles());
 }
 
+// Plants each case as fileName in a fresh folder, runs the reader's checks with the log captured,
+// and checks that the reader kept the file aside whole.
+void ForEachPlanted(const std::vector<HostileFile>& cases, const std::string& fileName,
+                    const std::function<void(const TempFolder&, const std::string& path, const LogCapture&)>& check) {
+    for (const HostileFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        const std::string path = folder.File(fileName);
+        c.Plant(path);
+        LogCapture logs;
+        check(folder, path, logs);
+        EXPECT_TRUE(c.IsAt(path + ".damaged")) << "kept aside whole";
+    }
+}
+
 std::set<std::string> FolderEntries(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
@@ -58,19 +74,13 @@ TEST(HostileDataFolder, PreferencesKeepADamagedOrUnreadableFileAsideAndStartEmpt
              {"a kind holding the wrong type", R"({"current_level":{"int":"12"}})"},
          })
         cases.push_back(extra);
-    for (const HostileFile& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        const std::string path = folder.File("preferences.json");
-        c.Plant(path);
-        LogCapture logs;
+    ForEachPlanted(cases, "preferences.json", [](const TempFolder&, const std::string& path, const LogCapture& logs) {
         engine::Preferences prefs(path);
         EXPECT_EQ(logs.Problems(), 1);
-        EXPECT_TRUE(c.IsAt(path + ".damaged")) << "kept aside whole";
         EXPECT_EQ(prefs.GetInt("current_level", 1), 1);
         EXPECT_TRUE(prefs.SetInt("current_level", 3)) << "a fresh store is written where the file was";
         EXPECT_EQ(engine::Preferences(path).GetInt("current_level", 1), 3);
-    }
+    });
 }
 
 TEST(HostileDataFolder, PreferencesReadIntegersAtTheEdgesOfTheirRange) {
@@ -88,41 +98,30 @@ TEST(HostileDataFolder, PreferencesReadIntegersAtTheEdgesOfTheirRange) {
 TEST(HostileDataFolder, RemoteValuesKeepADamagedOrUnreadableFileAsideAndFailTheFetchOnce) {
     std::vector<HostileFile> cases = HostileJsonFiles();
     cases.push_back(testing_support::EmptyFile());
-    for (const HostileFile& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        const std::string path = folder.File(engine::RemoteConfig::kFileName);
-        c.Plant(path);
-        engine::RemoteConfig config;
-        config.SetFolder(folder.path());
-        LogCapture logs;
-        EXPECT_EQ(config.Fetch(std::chrono::seconds(0)).Result(), engine::FetchStatus::Failure);
-        EXPECT_EQ(logs.Problems(), 1);
-        EXPECT_NE(logs.lines.at(0).text.find(path), std::string::npos) << logs.lines[0].text;
-        EXPECT_TRUE(c.IsAt(path + ".damaged"));
-        EXPECT_EQ(config.Fetch(std::chrono::seconds(0)).Result(), engine::FetchStatus::Success)
-            << "once kept aside, the service has no values";
-        EXPECT_EQ(logs.Problems(), 1);
-    }
+    ForEachPlanted(cases, engine::RemoteConfig::kFileName,
+                   [](const TempFolder& folder, const std::string& path, const LogCapture& logs) {
+                       engine::RemoteConfig config;
+                       config.SetFolder(folder.path());
+                       EXPECT_EQ(config.Fetch(std::chrono::seconds(0)).Result(), engine::FetchStatus::Failure);
+                       EXPECT_EQ(logs.Problems(), 1);
+                       EXPECT_NE(logs.lines.at(0).text.find(path), std::string::npos) << logs.lines[0].text;
+                       EXPECT_EQ(config.Fetch(std::chrono::seconds(0)).Result(), engine::FetchStatus::Success)
+                           << "once kept aside, the service has no values";
+                       EXPECT_EQ(logs.Problems(), 1);
+                   });
 }
 
 TEST(HostileDataFolder, DeviceIdKeepsADamagedOrUnreadableFileAsideAndWritesANewOne) {
     std::vector<HostileFile> cases = HostileJsonFiles();
     cases.push_back(testing_support::EmptyFile());
     cases.push_back({"half an id", "0123456789abcdef"});
-    for (const HostileFile& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder folder;
-        const std::string path = folder.File("device_id");
-        c.Plant(path);
-        LogCapture logs;
+    ForEachPlanted(cases, "device_id", [](const TempFolder& folder, const std::string&, const LogCapture& logs) {
         std::string id = engine::DeviceId::LoadOrCreate(folder.path());
         EXPECT_EQ(id.size(), 32u);
         EXPECT_EQ(logs.Problems(), 1);
-        EXPECT_TRUE(c.IsAt(path + ".damaged"));
         EXPECT_EQ(engine::DeviceId::LoadOrCreate(folder.path()), id) << "the new id was written";
         EXPECT_EQ(logs.Problems(), 1);
-    }
+    });
 }
 
 TEST(HostileDataFolder, DeviceIdIsWrittenInOneStep) {
