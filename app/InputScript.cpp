@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,22 @@ std::string ParseLine(const std::string& line, ScriptedPointer& event) {
     return {};
 }
 
+// Far longer than any event line; a longer one is not a script (a binary file, a device).
+constexpr size_t kLongestLine = 1024;
+
+enum class LineRead { Line, End, TooLong };
+
+// One line without its end, read a character at a time so that no line is read past the bound.
+LineRead ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    for (int c; (c = in.get()) != std::char_traits<char>::eof();) {
+        if (c == '\n') return LineRead::Line;
+        if (line.size() == kLongestLine) return LineRead::TooLong;
+        line.push_back(static_cast<char>(c));
+    }
+    return line.empty() ? LineRead::End : LineRead::Line;
+}
+
 bool IsSkipped(const std::string& line) {
     auto first = line.find_first_not_of(" \t\r");
     return first == std::string::npos || line[first] == '#';
@@ -52,7 +69,13 @@ bool IsSkipped(const std::string& line) {
 std::vector<ScriptedPointer> ParseInputScript(std::istream& in, const std::string& name) {
     std::vector<ScriptedPointer> events;
     std::string line;
-    for (int number = 1; std::getline(in, line); ++number) {
+    for (int number = 1;; ++number) {
+        LineRead read = ReadLine(in, line);
+        if (read == LineRead::TooLong)
+            throw UsageError(name + ":" + std::to_string(number) + ": a line longer than " + std::to_string(kLongestLine) +
+                             " characters; not an input script");
+        if (in.bad()) throw UsageError(name + ":" + std::to_string(number) + ": cannot be read");
+        if (read == LineRead::End) break;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (IsSkipped(line)) continue;
         ScriptedPointer event;
@@ -64,7 +87,11 @@ std::vector<ScriptedPointer> ParseInputScript(std::istream& in, const std::strin
 }
 
 std::vector<ScriptedPointer> LoadInputScript(const std::string& path) {
-    std::ifstream file(path);
+    // A folder opens and reads as nothing, a device without end: only a plain file is a script.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw UsageError("--script: '" + path + "' is not a readable text file");
+    std::ifstream file(path, std::ios::binary);
     if (!file) throw UsageError("--script: cannot read '" + path + "'");
     return ParseInputScript(file, path);
 }

@@ -18,7 +18,8 @@ struct ScriptedPointer {
     glm::vec2 windowPosition{0};  // origin top left, y down
 };
 
-// Throw UsageError naming the file and line at fault ("name:line: ...").
+// Throw UsageError naming the file and line at fault ("name:line: ..."), a line longer than a
+// script's lines ever are included. LoadInputScript takes only a regular file.
 std::vector<ScriptedPointer> ParseInputScript(std::istream& in, const std::string& name);
 std::vector<ScriptedPointer> LoadInputScript(const std::string& path);
 

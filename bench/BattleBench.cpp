@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScratchFolder.h"
 #include "Scene/GameScene.h"
 #include "Scripts/Character/AttackingCharacter.h"
 #include "Scripts/Character/Character.h"
@@ -162,8 +163,10 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
     SilenceTheDeviceLog();
     double simulated = 0;
     for (auto _ : state) {
+        ScratchFolder folder;
         engine::HeadlessBackend backend;
         engine::Runtime runtime(backend, 7);
+        runtime.SetDataFolder(folder.path.string());
         DataManager::SetLevel(1);
         BuildGameScene(runtime, ShippedData());
         auto frame = [&] {

@@ -27,6 +27,7 @@ void RecordingAudioOutput::Record(AudioEvent::Kind kind, VoiceId id, const Voice
         frame = clock.frameCount;
         realTime = clock.realTime;
     }
+    if (events_.size() == 2 * kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents);
     events_.push_back({kind, id, voice.clip->name(), voice.volume, voice.pitch, voice.loop, frame, realTime});
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The headless output: plays nothing and writes down every voice change, with the frame and real
 // time of the current runtime, so tests can assert what was heard and when it stopped. It is the
-// runtime's output until the app sets another. The record only grows; Clear() empties it.
+// runtime's output until the app sets another, headless runs of the program included, so the
+// record is bounded: it holds at least the latest kKeptEvents changes and at most twice as many
+// (the older half goes at once), and memory stays flat however long a run plays. Clear() empties it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +26,9 @@ struct AudioEvent {
 
 class RecordingAudioOutput final : public AudioOutput {
 public:
+    // Far more than any test looks back over; a few hundred kilobytes at the most.
+    static constexpr size_t kKeptEvents = 2048;
+
     const std::vector<AudioEvent>& events() const { return events_; }
     // The Start events only, in order.
     std::vector<AudioEvent> Starts() const;

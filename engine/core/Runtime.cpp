@@ -4,6 +4,7 @@
 
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/core/Camera.h"
+#include "engine/core/Log.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Statics.h"
 #include "engine/services/FileStore.h"
@@ -86,8 +87,13 @@ void Runtime::SetAudioOutput(std::unique_ptr<AudioOutput> output) {
 
 void Runtime::SetDataFolder(std::string folder) {
     dataFolder_ = std::move(folder);
-    files::EnsureFolder(dataFolder_);
-    preferences_ = Preferences(files::Join(dataFolder_, "preferences.json"));
+    if (!dataFolder_.empty()) {
+        files::EnsureFolder(dataFolder_);
+        if (int swept = files::SweepStaleTemporaryFiles(dataFolder_))
+            Log::Info("Removed " + std::to_string(swept) + " temporary file(s) of interrupted writes from " + dataFolder_);
+    }
+    // Without a folder the preferences live in memory; nothing goes to the working folder.
+    preferences_ = Preferences(dataFolder_.empty() ? std::string() : files::Join(dataFolder_, "preferences.json"));
     liveServices_->SetDataFolder(dataFolder_);
 }
 

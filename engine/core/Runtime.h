@@ -73,7 +73,8 @@ public:
     void SetAudioOutput(std::unique_ptr<AudioOutput> output);
 
     // The persistent data folder (saves, preferences, the device id, the live services' files).
-    // Setting it opens the preference store kept there; until then preferences live in memory.
+    // Setting it removes what crashed writes left there (FileStore.h) and opens the preference
+    // store kept there; until then, and with "", preferences live in memory.
     const std::string& dataFolder() const { return dataFolder_; }
     void SetDataFolder(std::string folder);
     Preferences& preferences() { return preferences_; }

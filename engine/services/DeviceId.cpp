@@ -1,13 +1,11 @@
 #include "engine/services/DeviceId.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Statics.h"
+#include "engine/services/FileStore.h"
 #include "engine/services/Guid.h"
 
 namespace engine {
@@ -28,14 +26,13 @@ std::string Trimmed(std::string text) {
     return text.substr(first);
 }
 
-bool Save(const std::filesystem::path& folder, const std::string& id) {
-    std::error_code error;
-    std::filesystem::create_directories(folder, error);
-    if (error) return false;
-    std::ofstream file(folder / kFileName, std::ios::binary | std::ios::trunc);
-    file << id;
-    file.close();
-    return !file.fail();
+// Like every file of the data folder, replaced in one step, so a crash never leaves it empty.
+bool Save(const std::filesystem::path& folder, const std::string& id, std::string* error) {
+    if (!files::EnsureFolder(folder.string())) {
+        *error = "cannot make the folder";
+        return false;
+    }
+    return files::WriteAtomically((folder / kFileName).string(), id, error);
 }
 
 // The id of the current runtime, with the folder it came from; emptied whenever a runtime starts or ends.
@@ -57,16 +54,22 @@ std::string DeviceId::LoadOrCreate(const std::filesystem::path& folder) {
         Log::Warning("Device id: no data folder; using an id for this run only");
         return NewGuid();
     }
-    const std::filesystem::path path = folder / kFileName;
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) {
-        std::ifstream file(path, std::ios::binary);
-        std::string text = Trimmed(std::string(std::istreambuf_iterator<char>(file), {}));
+    const std::string path = (folder / kFileName).string();
+    files::FileRead read = files::Read(path);
+    if (read.status == files::FileRead::Status::Read) {
+        std::string text = Trimmed(std::move(read.bytes));
         if (IsValidId(text)) return text;
-        Log::Warning("Device id file is damaged; writing a new id to " + path.string());
+    }
+    if (read.status != files::FileRead::Status::Missing) {
+        std::string why = read.status == files::FileRead::Status::Failed ? "cannot be read: " + read.error : "is not an id";
+        std::string aside = files::KeepAside(path);
+        Log::Warning("Device id file " + path + " " + why + "; kept as " +
+                     (aside.empty() ? std::string("(could not move it)") : aside) + ", writing a new id");
     }
     std::string id = NewGuid();
-    if (!Save(folder, id)) Log::Warning("Device id could not be saved to " + path.string() + "; using an id for this run only");
+    std::string error;
+    if (!Save(folder, id, &error))
+        Log::Warning("Device id could not be saved to " + path + " (" + error + "); using an id for this run only");
     return id;
 }
 

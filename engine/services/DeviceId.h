@@ -15,7 +15,8 @@ public:
     // on first use and the same for the rest of the runtime.
     static std::string Get();
 
-    // Reads the id kept in folder; a missing, empty or damaged file gets a new id written. When it
+    // Reads the id kept in folder; a missing file gets a new id written, and so does a damaged or
+    // unreadable one after it is kept aside (see files::KeepAside) with one log line. When the id
     // cannot be written (or folder is empty: no data folder), the new id serves this run only.
     static std::string LoadOrCreate(const std::filesystem::path& folder);
 };

@@ -1,9 +1,15 @@
 #include "engine/services/Preferences.h"
 
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
 #include "engine/services/FileStore.h"
+#include "engine/services/JsonText.h"
 
 namespace engine {
 namespace {
@@ -13,6 +19,28 @@ nlohmann::json ToJson(const std::variant<int, float, std::string>& value) {
     if (auto* f = std::get_if<float>(&value)) return {{"float", *f}};
     return {{"string", std::get<std::string>(value)}};
 }
+
+// A stored value, or a damaged one: of no known kind, or a number the kind cannot hold.
+std::variant<int, float, std::string> FromJson(const std::string& key, const nlohmann::json& entry) {
+    auto damaged = [&](const std::string& why) { return std::runtime_error("entry " + key + " " + why); };
+    if (!entry.is_object() || entry.size() != 1) throw damaged("is not one typed value");
+    const auto only = entry.begin();
+    const std::string& kind = only.key();
+    const nlohmann::json& value = only.value();
+    if (kind == "int") {
+        if (!value.is_number_integer()) throw damaged("is not an integer");
+        if (std::optional<int> number = json::ToInt(value)) return *number;
+        throw damaged("is out of range");
+    }
+    if (kind == "float") {
+        if (!value.is_number()) throw damaged("is not a number");
+        double number = value.get<double>();
+        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) throw damaged("is out of range");
+        return static_cast<float>(number);
+    }
+    if (kind == "string" && value.is_string()) return value.get<std::string>();
+    throw damaged("is of no known kind");
+}
 }  // namespace
 
 Preferences::Preferences(std::string filePath) : filePath_(std::move(filePath)) {
@@ -20,20 +48,14 @@ Preferences::Preferences(std::string filePath) : filePath_(std::move(filePath)) 
 }
 
 void Preferences::Load() {
-    auto text = files::ReadAll(filePath_);
-    if (!text) return;
+    files::FileRead read = files::Read(filePath_);
+    if (read.status == files::FileRead::Status::Missing) return;
     try {
-        auto root = nlohmann::json::parse(*text);
+        if (read.status == files::FileRead::Status::Failed) throw std::runtime_error("cannot be read: " + read.error);
+        auto root = json::Parse(read.bytes);
         if (!root.is_object()) throw std::runtime_error("not an object");
         std::map<std::string, Value> loaded;
-        for (auto& [key, entry] : root.items()) {
-            if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry " + key);
-            if (entry.contains("int") && entry["int"].is_number_integer()) loaded[key] = entry["int"].get<int>();
-            else if (entry.contains("float") && entry["float"].is_number()) loaded[key] = entry["float"].get<float>();
-            else if (entry.contains("string") && entry["string"].is_string())
-                loaded[key] = entry["string"].get<std::string>();
-            else throw std::runtime_error("bad entry " + key);
-        }
+        for (const auto& [key, entry] : root.items()) loaded[key] = FromJson(key, entry);
         values_ = std::move(loaded);
     } catch (const std::exception& e) {
         std::string aside = files::KeepAside(filePath_);
@@ -42,12 +64,15 @@ void Preferences::Load() {
     }
 }
 
-void Preferences::Write() const {
-    if (filePath_.empty()) return;
+bool Preferences::Write() const {
+    if (filePath_.empty()) return true;
     nlohmann::json root = nlohmann::json::object();
     for (const auto& [key, value] : values_) root[key] = ToJson(value);
     std::string error;
-    if (!files::WriteAtomically(filePath_, root.dump(1), &error)) Log::Error("Preferences not saved: " + error);
+    if (files::WriteAtomically(filePath_, root.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), &error))
+        return true;
+    Log::Error("Preferences not saved: " + error);
+    return false;
 }
 
 template <class T>
@@ -73,14 +98,14 @@ std::string Preferences::GetString(const std::string& key, const std::string& de
 
 bool Preferences::HasKey(const std::string& key) const { return values_.count(key) != 0; }
 
-void Preferences::Set(const std::string& key, Value value) {
+bool Preferences::Set(const std::string& key, Value value) {
     values_[key] = std::move(value);
-    Write();
+    return Write();
 }
 
-void Preferences::SetInt(const std::string& key, int value) { Set(key, value); }
-void Preferences::SetFloat(const std::string& key, float value) { Set(key, value); }
-void Preferences::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+bool Preferences::SetInt(const std::string& key, int value) { return Set(key, value); }
+bool Preferences::SetFloat(const std::string& key, float value) { return Set(key, value); }
+bool Preferences::SetString(const std::string& key, const std::string& value) { return Set(key, value); }
 
 void Preferences::DeleteKey(const std::string& key) {
     if (values_.erase(key)) Write();

@@ -11,8 +11,9 @@ namespace engine {
 
 class Preferences {
 public:
-    // Reads the file when it exists. A file that is not a readable store is kept aside, one line
-    // is logged, and the store starts empty.
+    // Reads the file when it exists. A file that cannot be read (a folder, a read error) or is not
+    // a readable store (bad JSON, a value of no known kind, a number its kind cannot hold) is kept
+    // aside, one line is logged, and the store starts empty.
     explicit Preferences(std::string filePath = "");
 
     int GetInt(const std::string& key, int defaultValue = 0) const;
@@ -20,9 +21,11 @@ public:
     std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
     bool HasKey(const std::string& key) const;
 
-    void SetInt(const std::string& key, int value);
-    void SetFloat(const std::string& key, float value);
-    void SetString(const std::string& key, const std::string& value);
+    // Each change is in force at once; the result tells whether it also reached the file (a store
+    // without a file counts as written). A failed write is logged and the old file stays whole.
+    bool SetInt(const std::string& key, int value);
+    bool SetFloat(const std::string& key, float value);
+    bool SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
@@ -30,9 +33,9 @@ public:
 
 private:
     using Value = std::variant<int, float, std::string>;
-    void Set(const std::string& key, Value value);
+    bool Set(const std::string& key, Value value);
     void Load();
-    void Write() const;
+    bool Write() const;
 
     std::string filePath_;
     std::map<std::string, Value> values_;

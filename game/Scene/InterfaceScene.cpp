@@ -26,9 +26,10 @@ UIManager* BuildInterface(engine::Scene& scene, const SkeletonCatalogue& skeleto
     GameObject& root = canvas.gameObject();
     engine::RectTransform& screens = MakeStretched(root, "Screens");
     engine::RectTransform& popups = MakeStretched(root, "Popups");
-    engine::Text& notify = BuildNotify(root);
     UILoading& curtain = BuildCurtain(root, skeletons.Find("LoadingMascot"));
     UISplashLoading& splash = BuildSplash(root);
+    // Last, so a notice (a save that failed at start-up) shows over the splash and the curtain too.
+    engine::Text& notify = BuildNotify(root);
 
     return scene.CreateGameObject("UIManager")->AddComponentWith<UIManager>([&](UIManager& manager) {
         manager.splashLoading = &splash;

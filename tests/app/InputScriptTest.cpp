@@ -1,9 +1,11 @@
+#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "InputScript.h"
 #include "UsageError.h"
+#include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
 using engine::PointerEvent;
@@ -82,4 +84,29 @@ TEST(InputScript, EventsArriveAtTheirFrameInYUpPixels) {
     t.Step();
     EXPECT_TRUE(t.runtime.input().GetPointerUp(0));
     EXPECT_EQ(t.runtime.input().MousePosition(), glm::vec2(40, 0));
+}
+
+TEST(InputScript, WhatIsNotAPlainTextFileIsAUsageErrorNamingIt) {
+    testing_support::TempFolder folder;
+    const std::string longLine = folder.File("long.txt");
+    std::ofstream(longLine) << "1 down 0 1 2\n" << std::string(5000, '7') << "\n";
+    const struct {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {folder.path(), "--script: '" + folder.path() + "' is not a readable text file"},
+        {"/dev/zero", "--script: '/dev/zero' is not a readable text file"},
+        {longLine, longLine + ":2: a line longer than 1024 characters; not an input script"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        try {
+            LoadInputScript(c.path);
+            ADD_FAILURE() << "read";
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.what(), c.message);
+        }
+    }
+    std::istringstream unended("1 down 0 1 2\n2 up 0 1 2");
+    EXPECT_EQ(ParseInputScript(unended, "taps.txt").size(), 2u) << "the last line needs no line end";
 }

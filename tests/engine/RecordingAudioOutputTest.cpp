@@ -64,3 +64,14 @@ TEST(RecordingAudioOutput, KeepsVolumeAndPitchInRangeAndIgnoresWhatItDoesNotKnow
     EXPECT_EQ(output.events().back().kind, AudioEvent::Kind::End);
     EXPECT_EQ(output.events().back().clip, "Slow");
 }
+
+TEST(RecordingAudioOutput, KeepsTheLatestChangesWithinABoundHoweverLongItRuns) {
+    RecordingAudioOutput output;
+    const size_t kept = RecordingAudioOutput::kKeptEvents;
+    auto clip = SilentClip("Shot", 1);
+    for (size_t i = 0; i < 10 * kept; ++i) output.Stop(output.Start(clip, 1, 1, false));
+    EXPECT_GE(output.events().size(), kept);
+    EXPECT_LE(output.events().size(), 2 * kept);
+    EXPECT_EQ(output.events().back().kind, AudioEvent::Kind::Stop) << "the latest change is kept";
+    EXPECT_EQ(output.events()[output.events().size() - 2].kind, AudioEvent::Kind::Start);
+}

@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/TtfFontMetrics.h"
+#include "support/FullDisk.h"
 #include "support/Pixels.h"
 
 using namespace engine;
@@ -303,6 +304,22 @@ TEST(Screenshot, WritesAPngThatReadsBack) {
 TEST(Screenshot, UnwritableFileIsAnError) {
     DrawList list;
     EXPECT_THROW(SaveScreenshot(list, kScreen, kBackground, Font(), "/no/such/folder/out.png"), std::runtime_error);
+}
+
+TEST(Screenshot, AFullDiskIsAnErrorAndLeavesNoFile) {
+    std::string file = (std::filesystem::path(testing::TempDir()) / "screenshot-full-disk.png").string();
+    DrawList list;
+    list.FilledRect({10, 20}, {30, 40}, {1, 0, 0, 1});
+    bool failed = false;
+    ASSERT_TRUE(testing_support::WithFullDisk(64, [&] {
+        try {
+            SaveScreenshot(list, kScreen, kBackground, Font(), file);
+        } catch (const std::runtime_error&) {
+            failed = true;
+        }
+    }));
+    EXPECT_TRUE(failed);
+    EXPECT_FALSE(std::filesystem::exists(file)) << "no cut-off picture";
 }
 
 TEST(FontFile, PrefersTheGivenFileAndNeverReturnsAMissingOne) {

@@ -13,6 +13,7 @@
 #include "engine/services/Preferences.h"
 #include "engine/ui/Dropdown.h"
 #include "support/DeveloperToolsScene.h"
+#include "support/HostileFiles.h"
 
 using testing_support::DeveloperToolsScene;
 using testing_support::TempFolder;
@@ -282,4 +283,21 @@ TEST(ConfigWindow, LoadConfigWritesTheParsableEntriesAgain) {
     EXPECT_EQ(dev.store().GetString("name", "?"), "mira");
     EXPECT_FALSE(dev.store().HasKey("broken_int")) << "an Int that does not parse is skipped";
     EXPECT_FALSE(dev.store().HasKey("broken_float")) << "so is a Float";
+}
+
+TEST(ConfigWindow, AHostileListFileIsKeptAsideWholeWithOneLineAndTheWindowStartsEmpty) {
+    for (const testing_support::HostileFile& c : testing_support::HostileSaves()) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        const std::string path = data.File(std::string(kFile) + ".gz");
+        c.Plant(path);
+        testing_support::LogCapture logs;
+        ConfigWindowScene dev(data.path());
+        EXPECT_EQ(logs.Problems(), 1);
+        EXPECT_TRUE(c.IsAt(path + ".damaged"));
+        EXPECT_TRUE(dev.keysShown().empty());
+        EXPECT_EQ(dev.message(), UIConfigWindow::kDamaged);
+        dev.Add({"current_level", "2", kInt});
+        EXPECT_EQ(dev.savedList(), R"({"configElements":[{"key":"current_level","value":"2","type":0}]})");
+    }
 }

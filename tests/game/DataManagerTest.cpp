@@ -1,14 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include <unistd.h>
+
 #include "Scripts/Common/System/SaveSystem.h"
 #include "Scripts/Manager/DataManager.h"
+#include "Scripts/UI/Base/UIManager.h"
 #include "engine/services/FileStore.h"
+#include "Scene/UiParts.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widgets.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
+using testing_support::HostileFile;
 using testing_support::LogCapture;
 using testing_support::TempFolder;
 using testing_support::TestRuntime;
@@ -209,4 +220,101 @@ TEST_F(DataManagerTest, WithoutAStoredMapStringPreferencesDoNothing) {
     Manager();
     DataManager::SetString("name", "Kai");
     EXPECT_EQ(DataManager::GetString("name", "?"), "?");
+}
+
+TEST_F(DataManagerTest, HostileSavesAreKeptAsideWholeWithOneLineAndTheRecordRebuilt) {
+    const std::string slots = R"("lineUpCharacter":[-1,-1,-1,-1,-1])";
+    std::vector<HostileFile> cases = testing_support::HostileSaves();
+    for (const HostileFile& junk : std::vector<HostileFile>{
+             {"an empty object", "{}"},
+             {"a misspelled field", R"({"userID":"u","prefData":"null","listItems":[],)" + slots + "}"},
+             {"no prefData", R"({"userID":"u","listItem":[],)" + slots + "}"},
+             {"an item without its quantity", R"({"userID":"u","prefData":"null","listItem":[{"itemID":1,"itemType":0}],)" + slots + "}"},
+             {"a slot beyond 32 bits", R"({"userID":"u","prefData":"null","listItem":[],"lineUpCharacter":[4294967297,-1,-1,-1,-1]})"},
+             {"a quantity beyond 64 bits",
+              R"({"userID":"u","prefData":"null","listItem":[{"itemID":1,"itemType":0,"quantity":18446744073709551615}],)" + slots + "}"},
+             {"prefData nested deep", R"({"userID":"u","prefData":")" + testing_support::Nested(100000, '[', ']') + R"(","listItem":[],)" + slots + "}"},
+             {"prefData beyond a double", R"({"userID":"u","prefData":"{\"a\":1e400}","listItem":[],)" + slots + "}"},
+         })
+        cases.push_back({junk.name, testing_support::Gzip(junk.bytes)});
+    for (const HostileFile& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry, ec);
+        c.Plant(SavePath());
+        LogCapture logs;
+        DataManager& data = Manager();
+        EXPECT_EQ(logs.Problems(), 1);
+        EXPECT_TRUE(c.IsAt(SavePath() + ".damaged")) << "kept aside whole";
+        EXPECT_EQ(data.userData.lineUpCharacter, (std::vector<int>{4, 7, -1, -1, -1})) << "a fresh start";
+        EXPECT_EQ(PlayerData::FromJson(SaveSystem::LoadFile("user_data")).lineUpCharacter, data.userData.lineUpCharacter);
+    }
+}
+
+TEST_F(DataManagerTest, ARecordWithoutAPlayerIdGetsOneAtOnce) {
+    for (const char* idField : {"", R"("userID":"",)"}) {
+        SCOPED_TRACE(idField);
+        Restart();
+        ASSERT_TRUE(SaveSystem::SaveFile(
+            "user_data", std::string("{") + idField + R"("prefData":"null","listItem":[],"lineUpCharacter":[7,-1,-1,-1,-1]})"));
+        LogCapture logs;
+        std::string id = *Manager().userData.userID;
+        EXPECT_EQ(id.size(), 64u);
+        EXPECT_EQ(logs.Problems(), 0) << "no damage: the record is kept";
+        EXPECT_EQ(PlayerData::FromJson(SaveSystem::LoadFile("user_data")).userID, id) << "saved at once";
+        EXPECT_EQ(DataManager::Instance()->userData.lineUpCharacter[0], 7);
+    }
+}
+
+TEST_F(DataManagerTest, StoredLevelsOutsideTheRangeCannotOverflowTheLevelArithmetic) {
+    DataManager& data = Manager();
+    const struct {
+        int stored;
+        int level;
+    } cases[] = {{INT_MIN, 1}, {-5, 1}, {0, 1}, {INT_MAX, DataManager::kHighestLevel}};
+    for (auto [stored, level] : cases) {
+        SCOPED_TRACE(stored);
+        t->runtime.preferences().SetInt("current_level", stored);  // as the configuration window can
+        EXPECT_EQ(DataManager::Level(), level);
+        EXPECT_EQ(data.GetLevelInfo(DataManager::Level()).sizeX, level == 1 ? 3 : 5);
+        DataManager::SetLevel(DataManager::Level() + 1);  // the win's raise
+        EXPECT_GT(DataManager::Level(), 1);
+    }
+    EXPECT_EQ(data.GetLevelInfo(INT_MIN).sizeX, 3);
+}
+
+TEST_F(DataManagerTest, AFailedSaveIsShownOnceUntilASaveSucceedsAgain) {
+    engine::Canvas& canvas = engine::widgets::MakeCanvas("Canvas");
+    engine::Text& label = MakeTitle(canvas.gameObject(), "Notify", "", {0, 0}, 56, engine::colors::White);
+    t->scene().CreateGameObject("UIManager")->AddComponentWith<UIManager>([&](UIManager& m) { m.notifyText = &label; });
+    DataManager& data = Manager();
+    auto noticeShown = [&] {
+        bool shown = label.gameObject().activeSelf() && label.text() == DataManager::kSaveFailedNotice;
+        label.SetText("");
+        return shown;
+    };
+    // A folder where a write's temporary file goes fails that write, as a full disk or a
+    // read-only folder does.
+    const std::string pid = std::to_string(getpid());
+    const std::string saveBlock = SavePath() + ".tmp-" + pid, levelBlock = folder.File("preferences.json.tmp-" + pid);
+    auto block = [](const std::string& path) { std::filesystem::create_directory(path); };
+    auto unblock = [](const std::string& path) { std::filesystem::remove(path); };
+
+    block(saveBlock);
+    block(levelBlock);
+    data.AddCharacterToLineUp(7, 2);
+    EXPECT_TRUE(noticeShown());
+    DataManager::SetLevel(3);
+    data.ModifyItemData(0, {{9, ItemType::Character, 1}});
+    EXPECT_FALSE(noticeShown()) << "once per run of failures";
+
+    unblock(saveBlock);
+    unblock(levelBlock);
+    data.RemoveCharacterFromLineUp(2);
+    DataManager::SetLevel(3);
+    EXPECT_FALSE(noticeShown()) << "saves that succeed show nothing";
+    block(levelBlock);
+    DataManager::SetLevel(4);
+    EXPECT_TRUE(noticeShown()) << "a new run of failures is shown again";
 }

@@ -7,6 +7,7 @@
 
 #include "Scripts/Common/Data/GameData.h"
 #include "Scripts/ItemData/ConnectorObjectSO.h"
+#include "support/HostileFiles.h"
 #include "support/TempFolder.h"
 
 using nlohmann::json;
@@ -229,5 +230,51 @@ TEST(GameData, AMissingOrUnreadableFileIsNamed) {
     EXPECT_EQ(LoadError(folder.path()), "rewards.json: cannot read the file in " + folder.path());
 
     std::ofstream(folder.File("rewards.json")) << "{\"rewards\": [";
-    EXPECT_EQ(LoadError(folder.path()).rfind("rewards.json: not valid JSON: ", 0), 0u);
+    EXPECT_EQ(LoadError(folder.path()).rfind("rewards.json: rewards[0]: not valid JSON: ", 0), 0u) << "where it breaks off";
+}
+
+TEST(GameData, AHostileDataFileStopsTheStartNamingFileEntryAndField) {
+    std::vector<testing_support::HostileFile> cases = testing_support::HostileTexts();
+    for (const auto& file : testing_support::UnreadableFiles()) cases.push_back(file);
+    cases.push_back(testing_support::EmptyFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder folder;
+        Write(folder, ValidFiles());
+        c.Plant(folder.File("levels.json"));
+        EXPECT_EQ(LoadError(folder.path()).rfind("levels.json: ", 0), 0u) << LoadError(folder.path());
+    }
+    const struct {
+        std::function<void(json&)> breakIt;
+        std::string message;
+    } located[] = {
+        {[](json& j) { j["levelInfos"][1]["levelInfo"]["sizeX"] = "@"; },
+         R"(levels.json: levelInfos[1].levelInfo: field "sizeX": not valid JSON: )"},
+        {[](json& j) { j["levelInfos"][0]["levelInfo"]["listWall"] = {1, 2, "@"}; },
+         R"(levels.json: levelInfos[0].levelInfo.listWall[2]: not valid JSON: )"},
+        {[](json& j) { j["levelInfos"][0]["levelInfo"]["listWall"] = "@@"; },
+         "levels.json: levelInfos[0].levelInfo.listWall[0][0]"},
+    };
+    for (const auto& c : located) {
+        testing_support::TempFolder folder;
+        auto files = ValidFiles();
+        c.breakIt(files["levels.json"]);
+        Write(folder, files);
+        // The marker becomes a number no double holds.
+        std::string text = files["levels.json"].dump(2);
+        for (size_t at; (at = text.find("\"@\"")) != std::string::npos;) text.replace(at, 3, "1e400");
+        for (size_t at; (at = text.find("\"@@\"")) != std::string::npos;) text.replace(at, 4, testing_support::Nested(100, '[', ']'));
+        std::ofstream(folder.File("levels.json")) << text;
+        EXPECT_EQ(LoadError(folder.path()).rfind(c.message, 0), 0u) << LoadError(folder.path());
+    }
+    for (const char* number : {"4294967297", "18446744073709551615", "-9223372036854775809"}) {
+        testing_support::TempFolder folder;
+        auto files = ValidFiles();
+        Write(folder, files);
+        std::string text = files["levels.json"].dump(2);
+        text.replace(text.find("\"sizeX\": 4"), 10, std::string("\"sizeX\": ") + number);
+        std::ofstream(folder.File("levels.json")) << text;
+        EXPECT_EQ(LoadError(folder.path()).rfind("levels.json: levelInfos[0].levelInfo: field \"sizeX\": ", 0), 0u)
+            << LoadError(folder.path());
+    }
 }

@@ -7,13 +7,13 @@
 #include <random>
 #include <set>
 
-#include <sys/resource.h>
 #include <zlib.h>
 
 #include "Scripts/Common/DebugSystem/DebugSystem.h"
 #include "Scripts/Common/System/SaveSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/FileStore.h"
+#include "support/FullDisk.h"
 #include "support/TempFolder.h"
 #include "support/TestRuntime.h"
 
@@ -267,21 +267,13 @@ TEST_F(SaveSystemTest, DataFolderThatCannotExistFailsTheSaveAndLogsAnError) {
 TEST_F(SaveSystemTest, FullDiskKeepsTheOldSave) {
     ASSERT_TRUE(SaveSystem::SaveFile("t", "old"));
     LogCapture logs;
-    {
-        // A file size limit stands in for a full disk: writes past it fail with EFBIG.
-        rlimit saved{};
-        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-        rlimit small = saved;
-        small.rlim_cur = 4096;
-        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool saved1 = SaveSystem::SaveFile("t", NoisyText(64 * 1024));
-        const bool saved2 = SaveSystem::SaveFileAsync("t", NoisyText(64 * 1024)).get();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
-        EXPECT_FALSE(saved1);
-        EXPECT_FALSE(saved2);
-    }
+    bool saved1 = true, saved2 = true;
+    ASSERT_TRUE(testing_support::WithFullDisk(4096, [&] {
+        saved1 = SaveSystem::SaveFile("t", NoisyText(64 * 1024));
+        saved2 = SaveSystem::SaveFileAsync("t", NoisyText(64 * 1024)).get();
+    }));
+    EXPECT_FALSE(saved1);
+    EXPECT_FALSE(saved2);
     EXPECT_EQ(ErrorLines(logs), 2);
     EXPECT_FALSE(logs.Contains("File Saved:"));
     EXPECT_EQ(SaveSystem::LoadFile("t"), "old");
@@ -300,6 +292,24 @@ TEST_F(SaveSystemTest, CrashBeforeTheNewSaveReplacesTheOldKeepsTheOld) {
     EXPECT_EQ(SaveSystem::LoadFile("t"), "old");
     // The dead process had written its whole temporary file here, so the crash came at the worst moment.
     EXPECT_EQ(FolderEntries(data.path()).size(), 2u);
+    t.runtime.SetDataFolder(data.path());  // the next start
+    EXPECT_EQ(FolderEntries(data.path()), std::set<std::string>{"t.gz"}) << "what the crash left is swept";
+    EXPECT_EQ(SaveSystem::LoadFile("t"), "old");
+}
+
+TEST_F(SaveSystemTest, WithoutADataFolderASaveOrLoadIsAnErrorAndWritesNothing) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(scratch.path());
+    t.runtime.SetDataFolder("");
+    LogCapture logs;
+    EXPECT_FALSE(SaveSystem::SaveFile("t", "abc"));
+    EXPECT_FALSE(SaveSystem::SaveFileAsync("t", "abc").get());
+    EXPECT_EQ(SaveSystem::LoadFile("t", "default"), "default");
+    EXPECT_EQ(SaveSystem::LoadFileAsync("t", "default").get(), "default");
+    EXPECT_EQ(SaveSystem::KeepAside("t"), "");
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(ErrorLines(logs), 4);
+    EXPECT_TRUE(FolderEntries(scratch.path()).empty()) << "nothing in the working folder";
 }
 
 TEST_F(SaveSystemTest, AsyncLoadReadsTheFileBeforeItReturns) {

@@ -43,6 +43,11 @@ public:
     int Count(std::string_view text) const {
         return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const Line& l) { return l.text == text; }));
     }
+    // Warnings and errors: what a fault is told with.
+    int Problems() const {
+        return static_cast<int>(
+            std::count_if(lines.begin(), lines.end(), [](const Line& l) { return l.level != engine::LogLevel::Info; }));
+    }
     bool Contains(std::string_view fragment) const {
         return std::any_of(lines.begin(), lines.end(),
                            [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });

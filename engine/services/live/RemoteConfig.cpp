@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/FileStore.h"
+#include "engine/services/JsonText.h"
 
 namespace engine {
 
@@ -33,16 +34,31 @@ void RemoteConfig::SetFolder(const std::string& folder) {
 }
 
 std::optional<RemoteConfig::Values> RemoteConfig::ReadService() const {
-    std::optional<std::string> text = filePath_.empty() ? std::nullopt : files::ReadAll(filePath_);
-    if (!text) return Values{};
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
-    if (!document.is_object()) {
-        Log::Warning("Remote config: " + filePath_ + " is not a JSON object; the fetch failed and the values stay as they were");
+    files::FileRead read = filePath_.empty() ? files::FileRead{} : files::Read(filePath_);
+    if (read.status == files::FileRead::Status::Missing) return Values{};
+    std::string fault;
+    nlohmann::json document;
+    if (read.status == files::FileRead::Status::Failed) {
+        fault = "cannot be read: " + read.error;
+    } else {
+        try {
+            document = json::Parse(read.bytes);
+            if (!document.is_object()) fault = "is not a JSON object";
+        } catch (const json::JsonTextError& error) {
+            fault = std::string("is not JSON: ") + error.what();
+        }
+    }
+    if (!fault.empty()) {
+        std::string aside = files::KeepAside(filePath_);
+        Log::Warning("Remote config: " + filePath_ + " " + fault + "; kept as " +
+                     (aside.empty() ? std::string("(could not move it)") : aside) +
+                     ", the fetch failed and the values stay as they were");
         return std::nullopt;
     }
     Values values;
     for (const auto& [key, value] : document.items())
-        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        values[key] = value.is_string() ? value.get<std::string>()
+                                       : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return values;
 }
 

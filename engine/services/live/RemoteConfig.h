@@ -3,8 +3,8 @@
 // by key. This stand-in's service is "remote_config.json" in the data folder, one JSON object whose
 // members are the keys (a text is its value; a number or a boolean its JSON text). No file (or no
 // data folder) is a service without values: the fetch succeeds and every key reads as its default,
-// the empty text. A file that is not a JSON object fails the fetch with one log line and leaves the
-// values as they were.
+// the empty text. A file that cannot be read or is not a JSON object is kept aside (see
+// files::KeepAside) and fails the fetch with one log line, leaving the values as they were.
 #include <chrono>
 #include <cstdint>
 #include <map>

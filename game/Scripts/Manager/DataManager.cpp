@@ -7,11 +7,14 @@
 
 #include "Scripts/Common/Helper.h"
 #include "Scripts/Common/System/SaveSystem.h"
+#include "Scripts/UI/Base/UIManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Statics.h"
+#include "engine/services/JsonText.h"
 #include "engine/ui/Utf8.h"
 
 std::optional<std::map<std::string, std::string>> DataManager::userDicDataPref;
+bool DataManager::saveFailureShown_ = false;
 
 namespace {
 constexpr const char* kCurrentLevelKey = "current_level";
@@ -22,8 +25,8 @@ std::optional<std::map<std::string, std::string>> ReadPreferenceMap(const std::o
     if (!prefData || prefData->empty() || *prefData == "null") return std::nullopt;
     nlohmann::json map;
     try {
-        map = nlohmann::json::parse(*prefData);
-    } catch (const nlohmann::json::parse_error&) {
+        map = engine::json::Parse(*prefData);
+    } catch (const engine::json::JsonTextError&) {
         throw UnreadableRecord("\"prefData\" is not JSON");
     }
     if (!map.is_object()) throw UnreadableRecord("\"prefData\" is not a JSON object");
@@ -43,7 +46,10 @@ std::string WritePreferenceMap(const std::optional<std::map<std::string, std::st
 
 void DataManager::Awake() {
     Singleton<DataManager>::Awake();
-    static const int resetId = engine::statics::RegisterReset([] { userDicDataPref.reset(); });
+    static const int resetId = engine::statics::RegisterReset([] {
+        userDicDataPref.reset();
+        saveFailureShown_ = false;
+    });
     (void)resetId;
 }
 
@@ -67,6 +73,10 @@ void DataManager::LoadData() {
         auto preferences = ReadPreferenceMap(record.prefData);
         userData = std::move(record);
         if (preferences) userDicDataPref = std::move(preferences);
+        if (!userData.userID) {
+            userData.userID = Helper::GenerateUniqueId();
+            SaveData();
+        }
     } catch (const UnreadableRecord& error) {
         std::string aside = SaveSystem::KeepAside(DATAPATH);
         engine::Log::Error(std::string("The saved game is not a readable record (") + error.what() + "); it was kept as " +
@@ -88,11 +98,23 @@ void DataManager::StartFresh() {
 
 void DataManager::SaveData() {
     userData.prefData = WritePreferenceMap(userDicDataPref);
-    SaveSystem::SaveFile(DATAPATH, userData.ToJson());
+    NoteSaveResult(SaveSystem::SaveFile(DATAPATH, userData.ToJson()));
 }
 
-int DataManager::Level() { return Prefs().GetInt(kCurrentLevelKey, 1); }
-void DataManager::SetLevel(int level) { Prefs().SetInt(kCurrentLevelKey, level); }
+int DataManager::Level() { return std::clamp(Prefs().GetInt(kCurrentLevelKey, 1), 1, kHighestLevel); }
+void DataManager::SetLevel(int level) { NoteSaveResult(Prefs().SetInt(kCurrentLevelKey, level)); }
+
+void DataManager::NoteSaveResult(bool saved) {
+    if (saved) {
+        saveFailureShown_ = false;
+        return;
+    }
+    if (saveFailureShown_) return;
+    saveFailureShown_ = true;
+    // Looked up without Instance(), whose complaint about a missing manager would add a second line.
+    auto* ui = engine::Runtime::Current().scene().FindFirstActive<UIManager>();
+    if (ui && ui->notifyText) ui->NotifyContent(kSaveFailedNotice);
+}
 
 void DataManager::ModifyItemData(float, const std::vector<ItemData>& newDatas) {
     for (const ItemData& item : newDatas) {
@@ -151,7 +173,7 @@ int DataManager::NearestEntry(int index) const {
 }
 
 const LevelInfo& DataManager::GetLevelInfo(int level) const {
-    return levelContainerSO->levelInfos[NearestEntry(level - 1)].levelInfo;
+    return levelContainerSO->levelInfos[NearestEntry(std::max(level, 1) - 1)].levelInfo;
 }
 
 std::optional<SpawnInfo> DataManager::GetSpawnInfo(int level) const {

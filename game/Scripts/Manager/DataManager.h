@@ -2,6 +2,7 @@
 // The player's persisted state and the keeper of the game's catalogues: loads and saves the record
 // "user_data", keeps the current level in the preference store, and answers the lookups of
 // levels, spawn plans, dialogues, owned items and line-up slots.
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -22,6 +23,8 @@ public:
     // The string preferences kept inside the record; none until a record holding some is loaded.
     static std::optional<std::map<std::string, std::string>> userDicDataPref;
     static constexpr const char* DATAPATH = "user_data";
+    // Shown when the record or the level could not be written, once until a write succeeds again.
+    static constexpr const char* kSaveFailedNotice = "Progress could not be saved";
 
     // The catalogues, set by whoever builds the scene; they outlive it.
     const LevelContainerSO* levelContainerSO = nullptr;
@@ -32,11 +35,16 @@ public:
 
     // Reads the record. No save, an empty one or one character: a first start, saved at once.
     // A save that is damaged, truncated or not a readable record is kept aside (never used
-    // half-read), a line is logged, and the record is rebuilt as on a first start.
+    // half-read), a line is logged, and the record is rebuilt as on a first start. A record
+    // without a player id gets one, saved at once.
     void LoadData();
     void SaveData();
 
-    // The level the player plays next ("current_level", 1 when absent).
+    // Stored levels are read within these bounds, so the level arithmetic (the win's raise, the
+    // entry index below it) cannot overflow whatever an override stored.
+    static constexpr int kHighestLevel = std::numeric_limits<int>::max() - 1;
+
+    // The level the player plays next ("current_level", 1 when absent or below 1).
     static int Level();
     static void SetLevel(int level);
 
@@ -69,6 +77,10 @@ protected:
 
 private:
     void StartFresh();
+    // Tells the player, once per run of failures, that progress was not written (the log has why).
+    static void NoteSaveResult(bool saved);
     void ReloadPref();
     int NearestEntry(int index) const;
+
+    static bool saveFailureShown_;
 };

@@ -1,33 +1,42 @@
 #include "Scripts/Manager/PlayerData.h"
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
+
+#include "engine/services/JsonText.h"
 
 namespace {
 using Json = nlohmann::ordered_json;
 
+// Every field a record is written with must be there: junk that happens to be JSON is no record.
 const Json& Member(const Json& object, const char* key, bool (Json::*isType)() const, const char* typeName) {
-    const Json& value = object.at(key);
-    if (!(value.*isType)()) throw UnreadableRecord(std::string("\"") + key + "\" is not " + typeName);
-    return value;
+    auto found = object.find(key);
+    if (found == object.end()) throw UnreadableRecord(std::string("\"") + key + "\" is missing");
+    if (!((*found).*isType)()) throw UnreadableRecord(std::string("\"") + key + "\" is not " + typeName);
+    return *found;
+}
+
+// A 32-bit integer; one outside that range is damage, not a number to wrap around.
+int ToInt(const Json& value, const std::string& what) {
+    if (!value.is_number_integer()) throw UnreadableRecord(what + " is not an integer");
+    std::optional<int> number = engine::json::ToInt(value);
+    if (!number) throw UnreadableRecord(what + " is out of range");
+    return *number;
 }
 
 int IntMember(const Json& object, const char* key) {
-    const Json& value = Member(object, key, &Json::is_number_integer, "an integer");
-    auto wide = value.get<long long>();
-    if (wide < INT32_MIN || wide > INT32_MAX) throw UnreadableRecord(std::string("\"") + key + "\" is out of range");
-    return static_cast<int>(wide);
+    return ToInt(Member(object, key, &Json::is_number_integer, "an integer"), std::string("\"") + key + "\"");
 }
 
 ItemData ReadItem(const Json& entry) {
     if (!entry.is_object()) throw UnreadableRecord("an entry of \"listItem\" is not an object");
     ItemData item;
-    if (entry.contains("itemID")) item.itemID = IntMember(entry, "itemID");
-    if (entry.contains("itemType")) {
-        int type = IntMember(entry, "itemType");
-        if (type < 0 || type > static_cast<int>(ItemType::Currency)) throw UnreadableRecord("unknown itemType");
-        item.itemType = static_cast<ItemType>(type);
-    }
-    if (entry.contains("quantity")) item.quantity = IntMember(entry, "quantity");
+    item.itemID = IntMember(entry, "itemID");
+    int type = IntMember(entry, "itemType");
+    if (type < 0 || type > static_cast<int>(ItemType::Currency)) throw UnreadableRecord("unknown itemType");
+    item.itemType = static_cast<ItemType>(type);
+    item.quantity = IntMember(entry, "quantity");
     return item;
 }
 }  // namespace
@@ -48,25 +57,22 @@ std::string PlayerData::ToJson() const {
 PlayerData PlayerData::FromJson(const std::string& text) {
     Json root;
     try {
-        root = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        root = engine::json::Parse<Json>(text);
+    } catch (const engine::json::JsonTextError& e) {
         throw UnreadableRecord(std::string("not JSON: ") + e.what());
     }
     if (!root.is_object()) throw UnreadableRecord("not a JSON object");
     PlayerData record;
-    if (root.contains("userID")) record.userID = Member(root, "userID", &Json::is_string, "a text").get<std::string>();
-    if (root.contains("prefData"))
-        record.prefData = Member(root, "prefData", &Json::is_string, "a text").get<std::string>();
-    if (root.contains("listItem"))
-        for (const Json& entry : Member(root, "listItem", &Json::is_array, "a list")) record.listItem.push_back(ReadItem(entry));
-    if (root.contains("lineUpCharacter")) {
-        const Json& slots = Member(root, "lineUpCharacter", &Json::is_array, "a list");
-        if (slots.size() != kLineUpSlots) throw UnreadableRecord("the line-up does not have five slots");
-        record.lineUpCharacter.clear();
-        for (const Json& slot : slots) {
-            if (!slot.is_number_integer()) throw UnreadableRecord("a line-up slot is not an integer");
-            record.lineUpCharacter.push_back(slot.get<int>());
-        }
+    // An empty or missing id is no id: the loader gives the record one.
+    if (root.contains("userID")) {
+        std::string id = Member(root, "userID", &Json::is_string, "a text").get<std::string>();
+        if (!id.empty()) record.userID = std::move(id);
     }
+    record.prefData = Member(root, "prefData", &Json::is_string, "a text").get<std::string>();
+    for (const Json& entry : Member(root, "listItem", &Json::is_array, "a list")) record.listItem.push_back(ReadItem(entry));
+    const Json& slots = Member(root, "lineUpCharacter", &Json::is_array, "a list");
+    if (slots.size() != kLineUpSlots) throw UnreadableRecord("the line-up does not have five slots");
+    record.lineUpCharacter.clear();
+    for (const Json& slot : slots) record.lineUpCharacter.push_back(ToInt(slot, "a line-up slot"));
     return record;
 }

@@ -17,9 +17,9 @@ struct PlayerData {
     std::vector<int> lineUpCharacter = std::vector<int>(kLineUpSlots, -1);
 
     std::string ToJson() const;
-    // Throws UnreadableRecord for text that is not such a record (bad JSON, wrong types, an
-    // itemType outside the enumeration, or a line-up that is not five slots). Fields left out
-    // keep the values of a new record.
+    // Throws UnreadableRecord for text that is not such a record (bad JSON, a field missing or of
+    // the wrong type, a number outside 32 bits, an itemType outside the enumeration, or a line-up
+    // that is not five slots). Only userID may be left out, or empty: the record then has none.
     static PlayerData FromJson(const std::string& text);
 };
 

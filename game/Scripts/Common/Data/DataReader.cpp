@@ -1,12 +1,15 @@
 #include "Scripts/Common/Data/DataReader.h"
 
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "engine/services/FileStore.h"
+#include "engine/services/JsonText.h"
 
 namespace {
 std::string Describe(const nlohmann::json& value) {
-    std::string text = value.dump();
+    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     return text.size() > 40 ? text.substr(0, 37) + "..." : text;
 }
 
@@ -16,12 +19,17 @@ std::string RangeProblem(int min, int max, int value) {
 }  // namespace
 
 nlohmann::json DataReader::ParseFile(const std::string& folder, const std::string& fileName) {
-    auto text = engine::files::ReadAll(engine::files::Join(folder, fileName));
-    if (!text) throw DataError(fileName + ": cannot read the file in " + folder);
+    engine::files::FileRead read = engine::files::Read(engine::files::Join(folder, fileName));
+    if (read.status == engine::files::FileRead::Status::Missing)
+        throw DataError(fileName + ": cannot read the file in " + folder);
+    if (read.status == engine::files::FileRead::Status::Failed)
+        throw DataError(fileName + ": cannot read the file in " + folder + ": " + read.error);
     try {
-        return nlohmann::json::parse(*text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw DataError(fileName + ": not valid JSON: " + e.what());
+        return engine::json::Parse(read.bytes);
+    } catch (const engine::json::JsonTextError& e) {
+        std::string where = e.entry().empty() ? "" : ": " + e.entry();
+        if (!e.field().empty()) where += (e.entry().empty() ? ": top level" : "") + (": field \"" + e.field() + "\"");
+        throw DataError(fileName + where + ": not valid JSON: " + e.what());
     }
 }
 
@@ -44,10 +52,9 @@ int DataReader::Int(const std::string& field) const { return DataReader(Field(fi
 
 int DataReader::ToInt(const std::string& field) const {
     if (!node_->is_number_integer()) Fail(field, "expected an integer, got " + Describe(*node_));
-    auto wide = node_->get<long long>();
-    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max())
-        Fail(field, "integer out of range: " + Describe(*node_));
-    return static_cast<int>(wide);
+    std::optional<int> value = engine::json::ToInt(*node_);
+    if (!value) Fail(field, "integer out of range: " + Describe(*node_));
+    return *value;
 }
 
 int DataReader::AsInt() const { return ToInt(""); }
@@ -89,7 +96,9 @@ float DataReader::FloatAbove(const std::string& field, float min) const {
 float DataReader::Float(const std::string& field) const {
     const auto& value = Field(field);
     if (!value.is_number()) Fail(field, "expected a number, got " + Describe(value));
-    return value.get<float>();
+    double number = value.get<double>();
+    if (std::fabs(number) > std::numeric_limits<float>::max()) Fail(field, "number out of range: " + Describe(value));
+    return static_cast<float>(number);
 }
 
 float DataReader::Float(const std::string& field, float defaultValue) const {

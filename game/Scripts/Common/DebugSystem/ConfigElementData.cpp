@@ -5,16 +5,18 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/JsonText.h"
+
 namespace {
 
 std::optional<ConfigElementData> ParseEntry(const nlohmann::ordered_json& entry) {
     if (!entry.is_object()) return std::nullopt;
     auto key = entry.find("key"), value = entry.find("value"), type = entry.find("type");
     if (key == entry.end() || value == entry.end() || type == entry.end()) return std::nullopt;
-    if (!key->is_string() || !value->is_string() || !type->is_number_integer()) return std::nullopt;
-    int typeNumber = type->get<int>();
-    if (typeNumber < 0 || typeNumber > 2) return std::nullopt;
-    return ConfigElementData(key->get<std::string>(), value->get<std::string>(), static_cast<EValueType>(typeNumber));
+    if (!key->is_string() || !value->is_string()) return std::nullopt;
+    std::optional<int> typeNumber = engine::json::ToInt(*type);
+    if (!typeNumber || *typeNumber < 0 || *typeNumber > 2) return std::nullopt;
+    return ConfigElementData(key->get<std::string>(), value->get<std::string>(), static_cast<EValueType>(*typeNumber));
 }
 
 }  // namespace
@@ -38,8 +40,12 @@ std::string ToJson(const ListConfigData& list) {
 }
 
 std::optional<ListConfigData> ParseListConfigData(std::string_view text) {
-    nlohmann::ordered_json root = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (root.is_discarded()) return std::nullopt;
+    nlohmann::ordered_json root;
+    try {
+        root = engine::json::Parse<nlohmann::ordered_json>(text);
+    } catch (const engine::json::JsonTextError&) {
+        return std::nullopt;
+    }
     if (root.is_null()) return ListConfigData{};
     if (!root.is_object()) return std::nullopt;
     auto elements = root.find("configElements");

@@ -11,6 +11,7 @@
 #include "Scripts/Common/Data/DataReader.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileStore.h"
+#include "engine/services/JsonText.h"
 
 DeveloperPassword::DeveloperPassword(std::string_view password) : digest_(DigestOf(password)), set_(true) {}
 
@@ -25,8 +26,12 @@ DeveloperPassword DeveloperPassword::Load(const std::string& dataFolder) {
     // The parser's own messages quote the text around a fault, which may be the password.
     auto text = engine::files::ReadAll(engine::files::Join(dataFolder, kFileName));
     if (!text) throw DataError(std::string(kFileName) + ": cannot read the file in " + dataFolder);
-    nlohmann::json root = nlohmann::json::parse(*text, nullptr, false);
-    if (root.is_discarded()) throw DataError(std::string(kFileName) + ": not valid JSON");
+    nlohmann::json root;
+    try {
+        root = engine::json::Parse(*text);
+    } catch (const engine::json::JsonTextError&) {
+        throw DataError(std::string(kFileName) + ": not valid JSON");
+    }
     auto field = root.is_object() ? root.find("password") : root.end();
     if (field == root.end() || !field->is_string() || field->get_ref<const std::string&>().empty())
         throw DataError(std::string(kFileName) + ": field \"password\": expected a text that is not empty");

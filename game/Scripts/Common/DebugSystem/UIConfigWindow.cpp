@@ -108,9 +108,15 @@ void UIConfigWindow::AddElement() {
 void UIConfigWindow::SavePref(const ConfigElementData& data) {
     // Every change of the store is written to disk as it is made.
     if (data.type == EValueType::Int) {
-        if (std::optional<int> number = ParseWholeNumber(data.value)) return Store().SetInt(data.key, *number);
+        if (std::optional<int> number = ParseWholeNumber(data.value)) {
+            Store().SetInt(data.key, *number);
+            return;
+        }
     } else if (data.type == EValueType::Float) {
-        if (std::optional<float> number = ParseDecimalNumber(data.value)) return Store().SetFloat(data.key, *number);
+        if (std::optional<float> number = ParseDecimalNumber(data.value)) {
+            Store().SetFloat(data.key, *number);
+            return;
+        }
     }
     Store().SetString(data.key, data.value);
 }

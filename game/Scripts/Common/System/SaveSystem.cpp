@@ -10,6 +10,13 @@
 
 namespace {
 
+// Saves live in the data folder only; without one, nothing is read or written anywhere else.
+bool HasDataFolder(const std::string& fileName, const char* what) {
+    if (!engine::Runtime::Current().dataFolder().empty()) return true;
+    engine::Log::Error(std::string("Save ") + fileName + " not " + what + ": no data folder is set");
+    return false;
+}
+
 bool WriteSave(const std::string& path, const std::string& bytes) {
     std::string error;
     if (!engine::files::WriteAtomically(path, bytes, &error)) {
@@ -22,10 +29,12 @@ bool WriteSave(const std::string& path, const std::string& bytes) {
 
 // The file's bytes, or nothing when there is no such file.
 std::optional<std::string> ReadSave(const std::string& path) {
-    if (!engine::files::Exists(path)) return std::nullopt;
-    std::optional<std::string> bytes = engine::files::ReadAll(path);
-    if (!bytes) throw SaveFileError(SaveFileError::Kind::Unreadable, "Save file " + path + " cannot be read");
-    return bytes;
+    engine::files::FileRead read = engine::files::Read(path);
+    using Status = engine::files::FileRead::Status;
+    if (read.status == Status::Missing) return std::nullopt;
+    if (read.status == Status::Failed)
+        throw SaveFileError(SaveFileError::Kind::Unreadable, "Save file " + path + " cannot be read: " + read.error);
+    return std::move(read.bytes);
 }
 
 std::future<std::string> Ready(std::string value) {
@@ -47,18 +56,24 @@ std::string SaveSystem::GetSavePath(const std::string& fileName) {
 }
 
 bool SaveSystem::SaveFile(const std::string& fileName, const std::string& text) {
-    return WriteSave(GetSavePath(fileName), Compress(text));
+    return HasDataFolder(fileName, "written") && WriteSave(GetSavePath(fileName), Compress(text));
 }
 
 std::string SaveSystem::LoadFile(const std::string& fileName) { return LoadFile(fileName, ""); }
 
 std::string SaveSystem::LoadFile(const std::string& fileName, const std::string& defaultValue) {
+    if (!HasDataFolder(fileName, "read")) return defaultValue;
     const std::string path = GetSavePath(fileName);
     std::optional<std::string> bytes = ReadSave(path);
     return bytes ? DecompressFile(path, *bytes) : defaultValue;
 }
 
 std::future<bool> SaveSystem::SaveFileAsync(const std::string& fileName, std::string text) {
+    if (!HasDataFolder(fileName, "written")) {
+        std::promise<bool> failed;
+        failed.set_value(false);
+        return failed.get_future();
+    }
     return std::async(std::launch::async, [path = GetSavePath(fileName), text = std::move(text)] {
         return WriteSave(path, Compress(text));
     });
@@ -67,6 +82,7 @@ std::future<bool> SaveSystem::SaveFileAsync(const std::string& fileName, std::st
 std::future<std::string> SaveSystem::LoadFileAsync(const std::string& fileName) { return LoadFileAsync(fileName, ""); }
 
 std::future<std::string> SaveSystem::LoadFileAsync(const std::string& fileName, std::string defaultValue) {
+    if (!HasDataFolder(fileName, "read")) return Ready(std::move(defaultValue));
     std::string path = GetSavePath(fileName);
     std::optional<std::string> bytes;
     try {
@@ -79,7 +95,10 @@ std::future<std::string> SaveSystem::LoadFileAsync(const std::string& fileName, 
                       [path = std::move(path), bytes = std::move(*bytes)] { return DecompressFile(path, bytes); });
 }
 
-std::string SaveSystem::KeepAside(const std::string& fileName) { return engine::files::KeepAside(GetSavePath(fileName)); }
+std::string SaveSystem::KeepAside(const std::string& fileName) {
+    if (engine::Runtime::Current().dataFolder().empty()) return "";
+    return engine::files::KeepAside(GetSavePath(fileName));
+}
 
 std::string SaveSystem::DecompressFile(const std::string& path, std::string_view compressedData) {
     try {

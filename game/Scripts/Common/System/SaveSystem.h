@@ -2,8 +2,8 @@
 // Named texts kept in the data folder: the save name "user_data" is the file user_data.gz, which
 // holds exactly one gzip member of the text as UTF-8 without a byte-order mark. The empty text is
 // a file of zero bytes. The store treats the text as opaque and keeps no state between calls;
-// two saves of one name must not overlap. With no data folder set, paths are relative to the
-// working folder.
+// two saves of one name must not overlap. With no data folder set, a save or a load is an error:
+// it is logged, nothing is written, and a load gives its default.
 //
 // Saving writes a temporary file beside the old one, flushes it and renames it over the old one,
 // so a crash or a full disk never leaves half a save and never destroys the previous one. A save
@@ -11,10 +11,10 @@
 // the game goes on with what it holds in memory.
 //
 // Loading a file that exists but cannot be used throws SaveFileError, whose kind tells a damaged
-// file (not gzip, corrupt data, a checksum or length that does not match, bytes after the member)
-// from a truncated one (the member breaks off). The text decoded before a break is never handed
-// out: half a record must not pass for a whole one. Callers catch SaveFileError, move the file
-// out of the way with KeepAside and rebuild their record.
+// file (not gzip, corrupt data, a checksum or length that does not match, bytes after the member,
+// more text than kMaxTextBytes) from a truncated one (the member breaks off). The text decoded
+// before a break is never handed out: half a record must not pass for a whole one. Callers catch
+// SaveFileError, move the file out of the way with KeepAside and rebuild their record.
 #include <future>
 #include <stdexcept>
 #include <string>
@@ -37,6 +37,10 @@ private:
 class SaveSystem {
 public:
     SaveSystem() = delete;
+
+    // Far above any real save (a record is a few kilobytes), and a bound on what a small damaged
+    // file can make the game allocate.
+    static constexpr size_t kMaxTextBytes = 16u << 20;
 
     // The data folder joined with fileName + ".gz".
     static std::string GetSavePath(const std::string& fileName);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "Scripts/Common/System/SaveSystem.h"
 #include "Scripts/Common/System/TextDecoding.h"
@@ -89,6 +90,9 @@ std::string SaveSystem::Decompress(std::string_view compressedData) {
         // With input and output room given, anything but progress is a fault of the data.
         if (status != Z_OK && status != Z_STREAM_END) throw Damaged(stream);
         bytes.append(buffer, sizeof buffer - stream.avail_out);
+        if (bytes.size() > kMaxTextBytes)
+            throw SaveFileError(SaveFileError::Kind::Damaged,
+                                "is damaged: it expands to more than " + std::to_string(kMaxTextBytes >> 20) + " MiB");
     }
     if (stream.avail_in != 0 || offset != compressedData.size())
         throw SaveFileError(SaveFileError::Kind::Damaged, "is damaged: bytes follow the end of the gzip member");
