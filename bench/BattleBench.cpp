@@ -175,7 +175,15 @@ struct SettledBattle : CrowdedBattle {
         state.counters["enemies"] = static_cast<double>(level->spawnEnemy->enemys.size());
         state.counters["objects"] = static_cast<double>(runtime.scene().ObjectCount());
         state.counters["warm_up_frames"] = warmUpFrames;
-        state.counters["draw_items"] = static_cast<double>(backend.LastFrame().Items().size());
+        const engine::DrawList& drawn = backend.LastFrame();
+        state.counters["draw_items"] = static_cast<double>(drawn.Items().size());
+        auto count = [&](engine::PrimitiveKind kind) {
+            return static_cast<double>(std::count_if(drawn.Items().begin(), drawn.Items().end(),
+                                                     [&](const engine::DrawItem& item) { return item.kind == kind; }));
+        };
+        state.counters["texts"] = count(engine::PrimitiveKind::Text);
+        state.counters["bursts"] = count(engine::PrimitiveKind::Sparkles);
+        state.counters["polygons"] = count(engine::PrimitiveKind::Polygon);
     }
 };
 
