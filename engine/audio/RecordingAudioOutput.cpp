@@ -27,6 +27,8 @@ void RecordingAudioOutput::Record(AudioEvent::Kind kind, VoiceId id, const Voice
         frame = clock.frameCount;
         realTime = clock.realTime;
     }
+    // The oldest half goes at twice the kept number: a change costs the same however long the run.
+    if (events_.size() == 2 * kKeptEvents) events_.erase(events_.begin(), events_.begin() + kKeptEvents);
     events_.push_back({kind, id, voice.clip->name(), voice.volume, voice.pitch, voice.loop, frame, realTime});
 }
 

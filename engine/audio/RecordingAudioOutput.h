@@ -1,7 +1,9 @@
 #pragma once
 // The headless output: plays nothing and writes down every voice change, with the frame and real
 // time of the current runtime, so tests can assert what was heard and when it stopped. It is the
-// runtime's output until the app sets another. The record only grows; Clear() empties it.
+// runtime's output until the app sets another. The record keeps the latest kKeptEvents changes at
+// least (a long headless run would otherwise fill memory with sounds nobody hears); Clear()
+// empties it.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -24,6 +26,8 @@ struct AudioEvent {
 
 class RecordingAudioOutput final : public AudioOutput {
 public:
+    static constexpr size_t kKeptEvents = 1 << 14;
+
     const std::vector<AudioEvent>& events() const { return events_; }
     // The Start events only, in order.
     std::vector<AudioEvent> Starts() const;
