@@ -204,37 +204,39 @@ SettledBattle& Settled(int scale) {
     return *battle;
 }
 
+void StepFrames(benchmark::State& state, int drawInterval) {
+    SilenceTheDeviceLog();
+    SettledBattle& battle = Settled(static_cast<int>(state.range(0)));
+    battle.runtime.SetDrawInterval(drawInterval);
+    for (auto _ : state) battle.Step();
+    battle.Count(state);
+}
+
 // One whole frame: simulation, draw list, presented headless.
-void BM_BattleFrame(benchmark::State& state) {
-    SilenceTheDeviceLog();
-    SettledBattle& battle = Settled(static_cast<int>(state.range(0)));
-    for (auto _ : state) battle.Step();
-    battle.Count(state);
-}
-
+void BM_BattleFrame(benchmark::State& state) { StepFrames(state, 1); }
 // The simulation alone: nothing is drawn.
-void BM_BattleSimulation(benchmark::State& state) {
-    SilenceTheDeviceLog();
-    SettledBattle& battle = Settled(static_cast<int>(state.range(0)));
-    battle.runtime.SetDrawInterval(std::numeric_limits<int>::max());
-    for (auto _ : state) battle.Step();
-    battle.Count(state);
-}
+void BM_BattleSimulation(benchmark::State& state) { StepFrames(state, std::numeric_limits<int>::max()); }
 
-// Building the draw list and sorting it into drawing order, as a painter does; the simulation
-// steps between the timings.
-void BM_BattleDrawList(benchmark::State& state) {
-    SilenceTheDeviceLog();
-    SettledBattle& battle = Settled(static_cast<int>(state.range(0)));
+// Times drawing the frame and what `use` does with the list; the simulation steps between the
+// timings.
+template <class Use>
+void DrawFrames(benchmark::State& state, SettledBattle& battle, Use use) {
     battle.runtime.SetDrawInterval(std::numeric_limits<int>::max());
     for (auto _ : state) {
         state.PauseTiming();
         battle.Step();
         state.ResumeTiming();
         battle.runtime.Draw();
-        benchmark::DoNotOptimize(battle.runtime.drawList().Sorted());
+        use(battle.runtime.drawList());
     }
     battle.Count(state);
+}
+
+// Building the draw list and sorting it into drawing order, as a painter does.
+void BM_BattleDrawList(benchmark::State& state) {
+    SilenceTheDeviceLog();
+    DrawFrames(state, Settled(static_cast<int>(state.range(0))),
+               [](const engine::DrawList& list) { benchmark::DoNotOptimize(list.Sorted()); });
 }
 
 // SDL's software renderer on an offscreen surface the size of the headless screen: what a window
@@ -263,18 +265,10 @@ struct SoftwareScreen {
     }
 };
 
-// Drawing a settled battle's frame and painting it; the simulation steps between the timings.
+// Drawing a settled battle's frame and painting it.
 void PaintFrames(benchmark::State& state, SettledBattle& battle) {
     SoftwareScreen screen(battle.runtime.ScreenSize());
-    battle.runtime.SetDrawInterval(std::numeric_limits<int>::max());
-    for (auto _ : state) {
-        state.PauseTiming();
-        battle.Step();
-        state.ResumeTiming();
-        battle.runtime.Draw();
-        screen.Paint(battle.runtime.drawList());
-    }
-    battle.Count(state);
+    DrawFrames(state, battle, [&](const engine::DrawList& list) { screen.Paint(list); });
 }
 
 void BM_BattlePainted(benchmark::State& state) {

@@ -165,21 +165,24 @@ TEST(SdlPainter, ImageWithoutTextureIsATintedRect) {
     ExpectPixels(surface.get(), {{50, 50, kGreen}, {39, 50, kBackgroundPixel}});
 }
 
-TEST(SdlPainter, NamedImageIsDrawnTinted) {
+// The list painted onto a clear surface by a painter that knows a white image named "dot".
+SurfacePtr PaintWithWhiteDot(const DrawList& list) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
     TtfSession ttf;
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
+    EXPECT_TRUE(renderer) << SDL_GetError();
     SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    {
-        DrawListPainter painter(renderer.get(), Font());
-        painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
-        DrawList list;
-        list.Image("dot", {10, 10}, {30, 30}, {1, 0, 0, 1});
-        painter.Paint(list, kScreen.y);
-    }
-    ExpectPixels(surface.get(), {{20, 20, kRed}, {31, 20, {0, 0, 0, 0}}});
+    DrawListPainter painter(renderer.get(), Font());
+    painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
+    painter.Paint(list, kScreen.y);
+    return surface;
+}
+
+TEST(SdlPainter, NamedImageIsDrawnTinted) {
+    DrawList list;
+    list.Image("dot", {10, 10}, {30, 30}, {1, 0, 0, 1});
+    ExpectPixels(PaintWithWhiteDot(list).get(), {{20, 20, kRed}, {31, 20, {0, 0, 0, 0}}});
 }
 
 TEST(SdlPainter, PolygonsNamingAnImageAreTexturedByTheirUv) {
@@ -299,23 +302,12 @@ TEST(SdlPainter, SparklesLookLikeTheirGlowAndStarsDrawnOneByOne) {
 
 // Shapes go to SDL in batches; an image between two of them still lies between them.
 TEST(SdlPainter, BatchedShapesKeepTheirPlaceAroundTextures) {
-    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
-    TtfSession ttf;
-    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
-    SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
-    SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    {
-        DrawListPainter painter(renderer.get(), Font());
-        painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
-        DrawList list;
-        list.FilledRect({10, 10}, {50, 50}, {1, 0, 0, 1});
-        list.Circle({70, 30}, 5, {1, 0, 0, 1}, true);
-        list.Image("dot", {20, 10}, {40, 50}, {0, 0, 1, 1});
-        list.FilledRect({30, 10}, {60, 50}, {0, 1, 0, 1});
-        painter.Paint(list, kScreen.y);
-    }
-    ExpectPixels(surface.get(), {{15, 30, kRed}, {25, 30, {0, 0, 255, 255}}, {35, 30, kGreen}, {55, 30, kGreen},
+    DrawList list;
+    list.FilledRect({10, 10}, {50, 50}, {1, 0, 0, 1});
+    list.Circle({70, 30}, 5, {1, 0, 0, 1}, true);
+    list.Image("dot", {20, 10}, {40, 50}, {0, 0, 1, 1});
+    list.FilledRect({30, 10}, {60, 50}, {0, 1, 0, 1});
+    ExpectPixels(PaintWithWhiteDot(list).get(), {{15, 30, kRed}, {25, 30, {0, 0, 255, 255}}, {35, 30, kGreen}, {55, 30, kGreen},
                                  {70, 30, kRed}});
 }
 
