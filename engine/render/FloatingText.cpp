@@ -46,7 +46,8 @@ TextRenderer* FloatingTextSpawner::Show(std::string text, glm::vec3 position, bo
                [&placement, label, style, low, high, alpha](float progress) {
                    float age = progress * style.duration;
                    float popped = style.popDuration > 0 ? std::min(age / style.popDuration, 1.0f) : 1.0f;
-                   placement.SetLocalScale(glm::vec3(style.pop + (1 - style.pop) * Evaluate(Ease::OutBack, popped)));
+                   glm::vec3 scale(style.pop + (1 - style.pop) * Evaluate(Ease::OutBack, popped));
+                   if (placement.localScale() != scale) placement.SetLocalScale(scale);  // settled: left alone
                    float fade = style.duration - style.fadeAfter;
                    if (age >= style.fadeAfter) {
                        float faded = fade > 0 ? std::min((age - style.fadeAfter) / fade, 1.0f) : 1.0f;
