@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include <limits>
 #include <memory>
 #include <random>
 #include <stdexcept>
@@ -33,10 +34,14 @@ std::string RequireFont() {
 
 bool MoreFrames(const Options& options, int64_t done) { return !options.frames || done < *options.frames; }
 
+// Nothing in play or input depends on what is drawn, and only a screenshot is ever seen: the
+// frames are drawn only when one is saved, and then only the last.
 void RunHeadless(engine::Runtime& runtime, const Options& options) {
+    runtime.SetDrawInterval(std::numeric_limits<int>::max());
     float step = options.dt.value_or(kDefaultStep);
     for (int64_t done = 0; MoreFrames(options, done); ++done)
         if (!runtime.Frame(step)) break;
+    if (!options.screenshot.empty()) runtime.Draw();
 }
 
 double SecondsBetween(Uint64 from, Uint64 to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }

@@ -1,9 +1,13 @@
-// The battle's cost: one frame of a crowded wave on the campaign's largest board, and a whole
-// campaign level played headless from the start of the game to its end.
+// The battle's cost: one frame of a crowded wave on the campaign's largest board (its simulation,
+// its draw list, and its painting by SDL's software renderer as a window would show it; at one,
+// two and four times the crowd), an empty board painted, and a whole campaign level played
+// headless from the start of the game to its end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -28,7 +32,13 @@
 #include "Scripts/UI/Popup/UIPowerCardItem.h"
 #include "Scripts/UI/Popup/UIPowerCardPopup.h"
 #include "Scripts/UI/Screen/UIIngameScreen.h"
+#include "Scripts/UISplashLoading.h"
 #include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/backend/sdl/ClearColor.h"
+#include "engine/backend/sdl/DrawListPainter.h"
+#include "engine/backend/sdl/FontFile.h"
+#include "engine/backend/sdl/Screenshot.h"
+#include "engine/backend/sdl/ShapeMesh.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 
@@ -62,6 +72,7 @@ struct CrowdedBattle {
     CrowdedBattle(int enemies, int heroes) {
         BuildGameScene(runtime, ShippedData());
         GameManager::Instance()->SetEnabled(false);  // the board only, no start-up
+        if (auto* splash = runtime.scene().FindFirstActive<UISplashLoading>()) splash->gameObject().SetActive(false);
         level = LevelController::Instance();
         level->CreateLevel(LargestBoard());
         PlaceHeroes(heroes);
@@ -125,21 +136,167 @@ void SilenceTheDeviceLog() {
     engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
 }
 
-void BM_BattleFrame(benchmark::State& state) {
-    SilenceTheDeviceLog();
-    CrowdedBattle battle(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-    size_t shots = static_cast<size_t>(state.range(2));
-    // Past the first volleys, so heroes are charging and attacking.
-    for (int i = 0; i < 120; ++i) battle.runtime.Frame(kStep);
-    for (auto _ : state) {
-        battle.KeepShotsInTheAir(shots);
-        battle.runtime.Frame(kStep);
+// The crowd at `scale` times 300 enemies and 500 shots kept in the air, with 40 heroes (the board
+// holds no more; none at scale 0, the bare board), run until its pools stop growing: the shots' blasts, the damage numbers and the
+// bursts have then all the objects they will ever take, and every timed frame is alike.
+struct SettledBattle : CrowdedBattle {
+    int scale;
+    size_t shotCount;
+    int warmUpFrames = 0;
+
+    explicit SettledBattle(int scale)
+        : CrowdedBattle(300 * scale, scale > 0 ? 40 : 0), scale(scale), shotCount(500 * static_cast<size_t>(scale)) {
+        constexpr int kBlock = 120, kMostBlocks = 40;
+        size_t objects = 0;
+        for (int block = 0; block < kMostBlocks; ++block) {
+            for (int i = 0; i < kBlock; ++i) Step();
+            warmUpFrames += kBlock;
+            size_t now = runtime.scene().ObjectCount();
+            if (block > 0 && now <= objects) break;
+            objects = std::max(objects, now);
+        }
+        if (const char* file = std::getenv("GRIDCHARGE_BATTLE_SCREENSHOT")) SaveScreenshot(file);
     }
-    state.counters["enemies"] = static_cast<double>(battle.level->spawnEnemy->enemys.size());
-    state.counters["projectiles"] = static_cast<double>(battle.runtime.scene().FindAll<Projectile>().size());
-    state.counters["draw_items"] = static_cast<double>(battle.backend.LastFrame().Items().size());
+
+    // The settled frame as a picture, to compare how it looks across changes to the drawing.
+    void SaveScreenshot(const std::string& file) {
+        runtime.Draw();
+        auto font = engine::sdl::FindFontFile();
+        if (!font) throw std::runtime_error("no font to draw text with");
+        engine::sdl::SaveScreenshot(runtime.drawList(), runtime.ScreenSize(), engine::sdl::FrameClearColor(), *font,
+                                    file + "-" + std::to_string(scale) + ".png");
+    }
+
+    void Step() {
+        KeepShotsInTheAir(shotCount);
+        runtime.Frame(kStep);
+    }
+
+    void Count(benchmark::State& state) {
+        state.counters["enemies"] = static_cast<double>(level->spawnEnemy->enemys.size());
+        state.counters["objects"] = static_cast<double>(runtime.scene().ObjectCount());
+        state.counters["warm_up_frames"] = warmUpFrames;
+        const engine::DrawList& drawn = backend.LastFrame();
+        state.counters["draw_items"] = static_cast<double>(drawn.Items().size());
+        auto count = [&](engine::PrimitiveKind kind) {
+            return static_cast<double>(std::count_if(drawn.Items().begin(), drawn.Items().end(),
+                                                     [&](const engine::DrawItem& item) { return item.kind == kind; }));
+        };
+        state.counters["texts"] = count(engine::PrimitiveKind::Text);
+        state.counters["bursts"] = count(engine::PrimitiveKind::Sparkles);
+        state.counters["polygons"] = count(engine::PrimitiveKind::Polygon);
+    }
+};
+
+// Settling takes thousands of frames: the benchmarks of one crowd share it, one crowd at a time.
+// Never ended at exit, where it would outlive the statics its objects use.
+std::unique_ptr<SettledBattle>& SharedBattle() {
+    static auto* battle = new std::unique_ptr<SettledBattle>;
+    return *battle;
 }
-BENCHMARK(BM_BattleFrame)->Args({300, 40, 500})->Unit(benchmark::kMicrosecond);
+
+SettledBattle& Settled(int scale) {
+    auto& battle = SharedBattle();
+    if (!battle || battle->scale != scale) {
+        battle.reset();
+        battle = std::make_unique<SettledBattle>(scale);
+    }
+    battle->runtime.SetDrawInterval(1);
+    return *battle;
+}
+
+void StepFrames(benchmark::State& state, int drawInterval) {
+    SilenceTheDeviceLog();
+    SettledBattle& battle = Settled(static_cast<int>(state.range(0)));
+    battle.runtime.SetDrawInterval(drawInterval);
+    for (auto _ : state) battle.Step();
+    battle.Count(state);
+}
+
+// One whole frame: simulation, draw list, presented headless.
+void BM_BattleFrame(benchmark::State& state) { StepFrames(state, 1); }
+// The simulation alone: nothing is drawn.
+void BM_BattleSimulation(benchmark::State& state) { StepFrames(state, std::numeric_limits<int>::max()); }
+
+// Times drawing the frame and what `use` does with the list; the simulation steps between the
+// timings.
+template <class Use>
+void DrawFrames(benchmark::State& state, SettledBattle& battle, Use use) {
+    battle.runtime.SetDrawInterval(std::numeric_limits<int>::max());
+    for (auto _ : state) {
+        state.PauseTiming();
+        battle.Step();
+        state.ResumeTiming();
+        battle.runtime.Draw();
+        use(battle.runtime.drawList());
+    }
+    battle.Count(state);
+}
+
+// Building the draw list and sorting it into drawing order, as a painter does.
+void BM_BattleDrawList(benchmark::State& state) {
+    SilenceTheDeviceLog();
+    DrawFrames(state, Settled(static_cast<int>(state.range(0))),
+               [](const engine::DrawList& list) { benchmark::DoNotOptimize(list.Sorted()); });
+}
+
+// SDL's software renderer on an offscreen surface the size of the headless screen: what a window
+// on a machine without a graphics card costs.
+struct SoftwareScreen {
+    engine::sdl::TtfSession ttf;
+    engine::sdl::SurfacePtr surface;
+    engine::sdl::RendererPtr renderer;
+    std::unique_ptr<engine::sdl::DrawListPainter> painter;
+
+    explicit SoftwareScreen(glm::ivec2 size) {
+        auto font = engine::sdl::FindFontFile();
+        if (!font) throw std::runtime_error("no font to draw text with");
+        surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
+        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!renderer) throw std::runtime_error(SDL_GetError());
+        painter = std::make_unique<engine::sdl::DrawListPainter>(renderer.get(), *font);
+    }
+
+    void Paint(const engine::DrawList& list) {
+        SDL_Color clear = engine::sdl::ToSdlColor(engine::sdl::FrameClearColor());
+        SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer.get());
+        painter->Paint(list, surface->h);
+        SDL_RenderPresent(renderer.get());
+    }
+};
+
+// Drawing a settled battle's frame and painting it.
+void PaintFrames(benchmark::State& state, SettledBattle& battle) {
+    SoftwareScreen screen(battle.runtime.ScreenSize());
+    DrawFrames(state, battle, [&](const engine::DrawList& list) { screen.Paint(list); });
+}
+
+void BM_BattlePainted(benchmark::State& state) {
+    SilenceTheDeviceLog();
+    SettledBattle& battle = Settled(static_cast<int>(state.range(0)));
+    PaintFrames(state, battle);
+}
+
+// The largest board with its heroes and nothing to fight.
+void BM_EmptyBoardPainted(benchmark::State& state) {
+    SilenceTheDeviceLog();
+    SettledBattle& battle = Settled(0);
+    PaintFrames(state, battle);
+}
+
+// Grouped by crowd, so that each crowd settles once.
+BENCHMARK(BM_EmptyBoardPainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSimulation)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDrawList)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattlePainted)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSimulation)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDrawList)->Arg(2)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleFrame)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleSimulation)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattleDrawList)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // A power-card choice waits for a tap on a card; the first one is taken.
 void TakeOfferedPowerCard() {
@@ -161,6 +318,7 @@ constexpr int kLongestLevelFrames = 60 * 600;
 
 void BM_WholeLevelHeadless(benchmark::State& state) {
     SilenceTheDeviceLog();
+    SharedBattle().reset();  // one runtime at a time
     double simulated = 0;
     for (auto _ : state) {
         ScratchFolder folder;

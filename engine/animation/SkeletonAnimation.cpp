@@ -1,5 +1,6 @@
 #include "engine/animation/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Transform.h"
@@ -30,6 +31,9 @@ void SkeletonAnimation::Draw(DrawContext& context) {
                             .layer = sortingLayer,
                             .order = sortingOrder,
                             .z = position.z};
+    // A pose stays within twice the look's size of its centre.
+    if (!context.OnScreen(placement.centre, 2 * std::max(std::abs(placement.size.x), std::abs(placement.size.y))))
+        return;
     DrawAt(context.list, placement, tint);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void Component::RefreshActive() {
     bool now = enabled_ && IsAlive() && owner_->activeInHierarchy();
     if (now == active_) return;
     active_ = now;
+    if (isRenderer_) owner_->scene().OnRendererActiveChanged(*this);
     if (now) {
         OnEnable();
     } else {

@@ -53,6 +53,7 @@ private:
     bool active_ = false;
     bool started_ = false;
     bool destroyQueued_ = false;
+    bool isRenderer_ = false;  // the scene keeps the active ones in a list of their own
 };
 
 }  // namespace engine

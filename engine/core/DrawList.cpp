@@ -1,87 +1,172 @@
 #include "engine/core/DrawList.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace engine {
+namespace {
+
+// The drawing order as two numbers compared in turn: layer and order, then depth (far first) and
+// the place in the list, so that a plain sort keeps the order of equal items.
+struct SortKey {
+    uint64_t high, low;  // the low half of low is the item's number
+    bool operator<(const SortKey& other) const {
+        return high != other.high ? high < other.high : low < other.low;
+    }
+};
+
+uint32_t Biased(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
+
+// Larger for nearer (smaller) z.
+uint32_t FarFirst(float z) {
+    uint32_t bits = std::bit_cast<uint32_t>(z == 0 ? 0.0f : z);  // -0 is 0
+    uint32_t ascending = (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
+    return ~ascending;
+}
+
+}  // namespace
 
 std::vector<const DrawItem*> DrawList::Sorted() const {
+    std::vector<SortKey> keys;
+    keys.reserve(items_.size());
+    for (uint32_t i = 0; i < items_.size(); ++i) {
+        const DrawItem& item = items_[i];
+        keys.push_back({uint64_t(Biased(item.layer)) << 32 | Biased(item.order), uint64_t(FarFirst(item.z)) << 32 | i});
+    }
+    std::sort(keys.begin(), keys.end());
     std::vector<const DrawItem*> order;
-    order.reserve(items_.size());
-    for (const auto& item : items_) order.push_back(&item);
-    std::stable_sort(order.begin(), order.end(), [](const DrawItem* a, const DrawItem* b) {
-        if (a->layer != b->layer) return a->layer < b->layer;
-        if (a->order != b->order) return a->order < b->order;
-        return a->z > b->z;
-    });
+    order.reserve(keys.size());
+    for (const SortKey& key : keys) order.push_back(&items_[static_cast<uint32_t>(key.low)]);
     return order;
 }
 
-DrawList& DrawList::operator=(const DrawList& other) {
-    items_ = other.items_;  // element-wise: the items already here keep their storage
-    return *this;
-}
-
 void DrawList::Clear() {
-    items_.swap(spare_);
     items_.clear();
+    vertices_.clear();
+    indices_.clear();
+    chars_.clear();
+    effects_.clear();
+    sparkles_.clear();
 }
 
-DrawItem& DrawList::AddReusing(DrawItem fresh) {
-    size_t index = items_.size();
-    if (index < spare_.size()) {
-        DrawItem& old = spare_[index];
-        fresh.text.swap(old.text);
-        fresh.vertices.swap(old.vertices);
-        fresh.indices.swap(old.indices);
-        fresh.text.clear();
-        fresh.vertices.clear();
-        fresh.indices.clear();
-    }
-    return items_.emplace_back(std::move(fresh));
+const TextEffects* DrawList::EffectsOf(const DrawItem& item) const {
+    return item.kind == PrimitiveKind::Text && item.extra >= 0 ? &effects_[item.extra] : nullptr;
 }
 
-DrawItem& DrawList::Add(DrawItem item) { return items_.emplace_back(std::move(item)); }
+const SparkleBurst* DrawList::SparklesOf(const DrawItem& item) const {
+    return item.kind == PrimitiveKind::Sparkles ? &sparkles_[item.extra] : nullptr;
+}
+
+DrawItem& DrawList::Add(PrimitiveKind kind, Color color, int layer, float z) {
+    DrawItem& item = items_.emplace_back();
+    item.kind = kind;
+    item.color = color;
+    item.layer = layer;
+    item.z = z;
+    return item;
+}
+
+void DrawList::AddChars(DrawItem& item, std::string_view text) {
+    item.firstChar = static_cast<uint32_t>(chars_.size());
+    item.charCount = static_cast<uint32_t>(text.size());
+    chars_.append(text);
+}
 
 DrawItem& DrawList::FilledRect(glm::vec2 min, glm::vec2 max, Color color, int layer, float z) {
-    return AddReusing(
-        {.kind = PrimitiveKind::FilledRect, .layer = layer, .z = z, .color = color, .min = min, .max = max});
+    DrawItem& item = Add(PrimitiveKind::FilledRect, color, layer, z);
+    item.min = min;
+    item.max = max;
+    return item;
 }
 
 DrawItem& DrawList::OutlinedRect(glm::vec2 min, glm::vec2 max, Color color, float width, int layer, float z) {
-    return AddReusing({.kind = PrimitiveKind::OutlinedRect, .layer = layer, .z = z, .color = color, .min = min,
-                       .max = max, .width = width});
+    DrawItem& item = FilledRect(min, max, color, layer, z);
+    item.kind = PrimitiveKind::OutlinedRect;
+    item.width = width;
+    return item;
 }
 
 DrawItem& DrawList::Circle(glm::vec2 centre, float radius, Color color, bool filled, int layer, float z) {
-    return AddReusing({.kind = PrimitiveKind::Circle, .layer = layer, .z = z, .color = color, .min = centre,
-                       .radius = radius, .filled = filled});
+    DrawItem& item = Add(PrimitiveKind::Circle, color, layer, z);
+    item.min = centre;
+    item.radius = radius;
+    item.filled = filled;
+    return item;
 }
 
 DrawItem& DrawList::Line(glm::vec2 from, glm::vec2 to, Color color, float width, int layer, float z) {
-    return AddReusing({.kind = PrimitiveKind::Line, .layer = layer, .z = z, .color = color, .min = from, .max = to,
-                       .width = width});
+    DrawItem& item = Add(PrimitiveKind::Line, color, layer, z);
+    item.min = from;
+    item.max = to;
+    item.width = width;
+    return item;
 }
 
-DrawItem& DrawList::Polygon(std::vector<DrawVertex> vertices, int layer, float z) {
-    return Add({.kind = PrimitiveKind::Polygon, .layer = layer, .z = z, .vertices = std::move(vertices)});
+void DrawList::AddIndices(DrawItem& item, std::span<const int> indices) {
+    item.firstIndex = static_cast<uint32_t>(indices_.size());
+    item.indexCount = static_cast<uint32_t>(indices.size());
+    indices_.insert(indices_.end(), indices.begin(), indices.end());
 }
 
-DrawItem& DrawList::EmptyPolygon(int layer, float z) {
-    return AddReusing({.kind = PrimitiveKind::Polygon, .layer = layer, .z = z});
+DrawItem& DrawList::NewPolygon(size_t count, std::span<const int> indices, std::string_view image, int layer,
+                               float z) {
+    DrawItem& item = Add(PrimitiveKind::Polygon, colors::White, layer, z);
+    item.firstVertex = static_cast<uint32_t>(vertices_.size());
+    item.vertexCount = static_cast<uint32_t>(count);
+    vertices_.resize(vertices_.size() + count);
+    AddIndices(item, indices);
+    AddChars(item, image);
+    return item;
+}
+
+DrawItem& DrawList::Polygon(std::span<const DrawVertex> vertices, int layer, float z) {
+    return Polygon(vertices, {}, {}, layer, z);
+}
+
+DrawItem& DrawList::Polygon(std::initializer_list<DrawVertex> vertices, int layer, float z) {
+    return Polygon(std::span<const DrawVertex>(vertices.begin(), vertices.size()), layer, z);
+}
+
+DrawItem& DrawList::Polygon(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                            std::string_view image, int layer, float z) {
+    DrawItem& item = NewPolygon(vertices.size(), indices, image, layer, z);
+    std::copy(vertices.begin(), vertices.end(), vertices_.begin() + item.firstVertex);
+    return item;
 }
 
 DrawItem& DrawList::Text(std::string_view text, glm::vec2 anchor, float fontSize, Color color, TextAlign align,
                          int layer, float z) {
-    DrawItem& item = AddReusing({.kind = PrimitiveKind::Text, .layer = layer, .z = z, .color = color, .min = anchor,
-                                 .width = 0, .fontSize = fontSize, .align = align});
-    item.text.assign(text);
+    DrawItem& item = Add(PrimitiveKind::Text, color, layer, z);
+    item.min = anchor;
+    item.width = 0;
+    item.fontSize = fontSize;
+    item.align = align;
+    AddChars(item, text);
+    return item;
+}
+
+DrawItem& DrawList::Text(std::string_view text, glm::vec2 anchor, float fontSize, Color color, TextAlign align,
+                         const TextEffects& effects, int layer, float z) {
+    DrawItem& item = Text(text, anchor, fontSize, color, align, layer, z);
+    item.extra = static_cast<int32_t>(effects_.size());
+    effects_.push_back(effects);
     return item;
 }
 
 DrawItem& DrawList::Image(std::string_view name, glm::vec2 min, glm::vec2 max, Color tint, int layer, float z) {
-    DrawItem& item = AddReusing(
-        {.kind = PrimitiveKind::Image, .layer = layer, .z = z, .color = tint, .min = min, .max = max});
-    item.text.assign(name);
+    DrawItem& item = FilledRect(min, max, tint, layer, z);
+    item.kind = PrimitiveKind::Image;
+    AddChars(item, name);
+    return item;
+}
+
+DrawItem& DrawList::Sparkles(glm::vec2 centre, float glowRadius, const SparkleBurst& burst, Color color, int layer,
+                             float z) {
+    DrawItem& item = Add(PrimitiveKind::Sparkles, color, layer, z);
+    item.min = centre;
+    item.radius = glowRadius;
+    item.extra = static_cast<int32_t>(sparkles_.size());
+    sparkles_.push_back(burst);
     return item;
 }
 

@@ -26,6 +26,11 @@ struct DrawContext {
     }
     // Pixels per world unit.
     float Scale() const { return pixelsPerUnit_; }
+    // Whether anything within reach pixels of a screen point can show: what cannot is not drawn.
+    bool OnScreen(glm::vec2 point, float reach) const {
+        return point.x + reach >= 0 && point.y + reach >= 0 && point.x - reach <= static_cast<float>(screenSize.x) &&
+               point.y - reach <= static_cast<float>(screenSize.y);
+    }
 
 private:
     glm::vec2 eye_{0};
@@ -39,6 +44,10 @@ public:
     // Within the layer: a higher order draws in front, whatever the depth.
     int sortingOrder = 0;
     virtual void Draw(DrawContext& context) = 0;
+
+private:
+    friend class Scene;
+    uint64_t drawSerial_ = 0;  // creation order among renderers, the order they draw in
 };
 
 }  // namespace engine

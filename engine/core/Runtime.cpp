@@ -73,7 +73,7 @@ bool Runtime::Frame(float realSeconds) {
 void Runtime::Draw() {
     drawList_.Clear();
     DrawContext context{drawList_, Camera::main(), backend_.ScreenSize()};
-    const auto& renderers = scene_.renderers();
+    const auto& renderers = scene_.activeRenderers();
     for (size_t i = 0; i < renderers.size(); ++i)
         if (renderers[i]->isActiveAndEnabled()) renderers[i]->Draw(context);
     backend_.Present(drawList_);

@@ -52,6 +52,8 @@ public:
     bool Frame(float realSeconds);
     // A long headless run that only plays may draw less often: drawing is most of a frame's cost.
     void SetDrawInterval(int frames) { drawInterval_ = frames < 1 ? 1 : frames; }
+    // Draws the frame now: every enabled renderer fills the draw list, the backend presents it.
+    void Draw();
     void RequestQuit() { quitRequested_ = true; }
 
     Scene& scene() { return scene_; }
@@ -82,8 +84,6 @@ public:
     LiveServices& liveServices() { return *liveServices_; }
 
 private:
-    void Draw();
-
     Runtime* previous_;
     Backend& backend_;
     Clock clock_;

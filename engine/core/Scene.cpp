@@ -26,7 +26,19 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
 
 void Scene::Register(Component* component) {
     components_.push_back(component);
-    if (auto* renderer = dynamic_cast<Renderer*>(component)) renderers_.push_back(renderer);
+    if (auto* renderer = dynamic_cast<Renderer*>(component)) {
+        renderer->drawSerial_ = nextDrawSerial_++;
+        renderer->isRenderer_ = true;
+    }
+}
+
+void Scene::OnRendererActiveChanged(Component& component) {
+    auto* renderer = static_cast<Renderer*>(&component);
+    auto place = std::lower_bound(activeRenderers_.begin(), activeRenderers_.end(), renderer,
+                                  [](const Renderer* a, const Renderer* b) { return a->drawSerial_ < b->drawSerial_; });
+    bool listed = place != activeRenderers_.end() && *place == renderer;
+    if (renderer->isActiveAndEnabled() && !listed) activeRenderers_.insert(place, renderer);
+    if (!renderer->isActiveAndEnabled() && listed) activeRenderers_.erase(place);
 }
 
 void Scene::RemoveRoot(Transform* root) { std::erase(roots_, root); }
@@ -147,7 +159,7 @@ void Scene::FlushDestroyed() {
 
     // Then unlink and free.
     std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
-    std::erase_if(renderers_, [](Renderer* r) { return !r->IsAlive(); });
+    std::erase_if(activeRenderers_, [](Renderer* r) { return !r->IsAlive(); });
     for (Component* c : endedComponents) {
         auto& list = c->owner_->components_;
         if (!c->owner_->IsAlive()) continue;  // goes with its object

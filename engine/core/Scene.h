@@ -50,7 +50,8 @@ public:
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t ObjectCount() const { return objects_.size(); }
     size_t ComponentCount() const { return components_.size(); }
-    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // The renderers that are enabled on active objects, in creation order: the ones drawn.
+    const std::vector<Renderer*>& activeRenderers() const { return activeRenderers_; }
 
     // Frame phases, run by the Runtime in its fixed order.
     void RunFixedUpdates();
@@ -67,6 +68,7 @@ private:
     void RemoveRoot(Transform* root);
     void OnHierarchyChanged(GameObject& object);
     void Register(Component* component);
+    void OnRendererActiveChanged(Component& renderer);
     void FlushDestroyed();
 
     struct DelayedDestroy {
@@ -78,10 +80,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
-    std::vector<Renderer*> renderers_;
+    std::vector<Renderer*> activeRenderers_;
     std::vector<DelayedDestroy> delayed_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
+    uint64_t nextDrawSerial_ = 0;
 };
 
 }  // namespace engine

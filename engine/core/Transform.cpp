@@ -16,7 +16,10 @@ float NormalizeDegrees(float degrees) {
     if (d >= 360.0f - 1e-4f) d = 0;
     return d;
 }
+uint64_t lastHierarchyStamp = 0;  // stamps only grow, so no two hierarchies share one
 }  // namespace
+
+Transform::Transform(GameObject& owner) : owner_(owner), hierarchyStamp_(++lastHierarchyStamp) {}
 
 glm::quat Transform::EulerToQuat(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
@@ -61,6 +64,12 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
                        safeDiv(worldScale.z, parentScale.z)});
     }
     owner_.scene().OnHierarchyChanged(owner_);
+    RestampHierarchy();
+}
+
+void Transform::RestampHierarchy() {
+    hierarchyStamp_ = ++lastHierarchyStamp;
+    for (Transform* child : children_) child->RestampHierarchy();
 }
 
 void Transform::Detach() {

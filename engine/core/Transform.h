@@ -1,6 +1,7 @@
 #pragma once
 // Placement and hierarchy of a scene object. Rotations are quaternions; Euler angles are in degrees,
 // applied z, then x, then y. A negative x scale mirrors. z of the world position orders drawing.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -14,7 +15,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : owner_(owner) {}
+    explicit Transform(GameObject& owner);
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -33,6 +34,13 @@ public:
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     bool IsChildOf(const Transform& ancestor) const;
+    // Changes whenever this object or one above it moves to a new parent, or RestampHierarchy is
+    // called on one above it: what is worked out from the objects above (the canvas an element is
+    // drawn by) may be kept until then.
+    uint64_t hierarchyStamp() const { return hierarchyStamp_; }
+    // A new stamp for this object and all below it (a component that others look up above them
+    // has come or gone).
+    void RestampHierarchy();
 
     // Local placement.
     glm::vec3 localPosition() const { return localPosition_; }
@@ -87,6 +95,7 @@ private:
     glm::vec3 localScale_{1};
     mutable WorldCache world_;
     mutable bool worldDirty_ = true;
+    uint64_t hierarchyStamp_;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/render/FloatingText.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
@@ -34,15 +37,27 @@ TextRenderer* FloatingTextSpawner::Show(std::string text, glm::vec3 position, bo
 
     Transform& placement = object->transform();
     placement.SetLocalScale(glm::vec3(style.pop));
-    Tweens::Scale(placement, glm::vec3(1), style.popDuration).SetEase(Ease::OutBack).SetLink(this);
-    Tweens::Fade([label] { return label->color; }, [label](Color c) { label->color = c; }, 0,
-                 style.duration - style.fadeAfter)
-        .SetDelay(style.fadeAfter)
-        .SetLink(label)
-        .SetLink(this);
+    // One step a frame for the pop, the rise and the fade, in the spawner's own space.
+    glm::vec3 low = placement.localPosition();
+    glm::vec3 high = transform().InverseTransformPoint(start + glm::vec3(0, style.rise, 0));
+    float alpha = label->color.a;
     Handle<GameObject> shown(object);
-    Tweens::Move(placement, start + glm::vec3(0, style.rise, 0), style.duration)
-        .SetEase(Ease::OutCubic)
+    Tweens::To([] { return 0.0f; },
+               [&placement, label, style, low, high, alpha](float progress) {
+                   float age = progress * style.duration;
+                   float popped = style.popDuration > 0 ? std::min(age / style.popDuration, 1.0f) : 1.0f;
+                   glm::vec3 scale(style.pop + (1 - style.pop) * Evaluate(Ease::OutBack, popped));
+                   if (placement.localScale() != scale) placement.SetLocalScale(scale);  // settled: left alone
+                   float fade = style.duration - style.fadeAfter;
+                   if (age >= style.fadeAfter) {
+                       float faded = fade > 0 ? std::min((age - style.fadeAfter) / fade, 1.0f) : 1.0f;
+                       label->color.a = alpha * (1 - Evaluate(kDefaultEase, faded));
+                   }
+                   placement.SetLocalPosition(low + (high - low) * Evaluate(Ease::OutCubic, progress));
+               },
+               1.0f, style.duration)
+        .SetEase(Ease::Linear)
+        .SetLink(label)
         .SetLink(this)
         .OnComplete([this, shown] {
             if (shown) pool_->Despawn(shown.Get());

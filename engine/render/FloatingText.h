@@ -3,7 +3,7 @@
 // and fades out, then goes back to a pool for the next one.
 //
 // A FloatingTextSpawner sits on an object at the world origin, unscaled; every text it shows is a
-// child object of it with a TextRenderer, animated by tweens in game time (so the texts go on
+// child object of it with a TextRenderer, animated by one tween in game time (so the texts go on
 // while the game is paused) and returned to the spawner's own pool when its rise ends. Destroying
 // the spawner ends every text it shows, tweens included.
 #include <memory>

@@ -1,16 +1,13 @@
 #include "engine/render/ParticleEffect.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/render/Shapes.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine {
 namespace {
-constexpr float kTurn = 2 * std::numbers::pi_v<float>;
 constexpr float kSpin = 0.6f;  // radians a sparkle ring turns over one burst
 }  // namespace
 
@@ -73,12 +70,21 @@ void ParticleEffect::Update() {
     }
 }
 
+bool ParticleEffect::UnderCanvas() {
+    if (canvasStamp_ != transform().hierarchyStamp()) {
+        canvasStamp_ = transform().hierarchyStamp();
+        underCanvas_ = gameObject().GetComponentInParent<Canvas>() != nullptr;
+    }
+    return underCanvas_;
+}
+
 void ParticleEffect::Draw(DrawContext& context) {
-    if (!hasBurst_) return;  // most effects are idle; spare them the walk up to a canvas
-    if (gameObject().GetComponentInParent<Canvas>()) return;  // the canvas paints it
+    if (!hasBurst_ || UnderCanvas()) return;  // idle, or the canvas paints it
     float pixels = context.Scale() * std::abs(transform().lossyScale().x);
-    DrawBurst(context.list, context.WorldToScreen(transform().position()), pixels, sortingLayer,
-              transform().position().z, 1);
+    glm::vec3 position = transform().position();
+    glm::vec2 centre = context.WorldToScreen(position);
+    if (!context.OnScreen(centre, (radius + startSize) * pixels)) return;
+    DrawBurst(context.list, centre, pixels, sortingLayer, position.z, 1);
 }
 
 // At depth 0, so the draw list keeps the canvas's hierarchy order.
@@ -95,16 +101,9 @@ void ParticleEffect::DrawBurst(DrawList& list, glm::vec2 centre, float pixels, i
     float eased = 1 - (1 - t) * (1 - t);
     Color faded = color.WithAlpha(color.a * alpha * (1 - t * t));  // bright for most of the burst
 
-    // A soft glow under the sparkles.
-    list.Circle(centre, radius * eased * pixels, faded.WithAlpha(faded.a * 0.35f), true, layer, z).order = sortingOrder;
-    const auto& star = ShapeOutline(LookShape::Star);
-    float sparkle = startSize * (1 - 0.5f * t) * pixels;
-    for (int i = 0; i < count; ++i) {
-        float angle = kTurn * static_cast<float>(i) / static_cast<float>(count) + kSpin * t;
-        float reach = radius * eased * pixels * (i % 2 == 0 ? 1.0f : 0.65f);
-        glm::vec2 at = centre + reach * glm::vec2(std::cos(angle), std::sin(angle));
-        AddFan(list, at, star, [&](glm::vec2 p) { return at + p * sparkle; }, faded, layer, z).order = sortingOrder;
-    }
+    float reach = radius * eased * pixels;
+    SparkleBurst burst{.reach = reach, .size = startSize * (1 - 0.5f * t) * pixels, .turn = kSpin * t, .count = count};
+    list.Sparkles(centre, reach, burst, faded, layer, z).order = sortingOrder;
 }
 
 }  // namespace engine

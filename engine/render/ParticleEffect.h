@@ -7,6 +7,8 @@
 // Below a canvas the effect is an interface element: the canvas draws it in hierarchy order, at
 // its transform's position in screen pixels, with startSize and radius in layout units (times the
 // lossy scale, which carries the canvas's scale) and faded by the canvas groups above it.
+#include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "engine/core/Color.h"
@@ -48,11 +50,15 @@ private:
     void DrawBurst(DrawList& list, glm::vec2 centre, float pixels, int layer, float z, float alpha) const;
     void StartBurst();
     void EndBurst();
+    // Whether a canvas above draws it, looked up again only once the hierarchy above changed.
+    bool UnderCanvas();
 
     bool emitting_ = false;
     bool hasBurst_ = false;
     float delayLeft_ = 0;
     float age_ = 0;  // of the burst in flight
+    uint64_t canvasStamp_ = 0;  // the hierarchy stamp underCanvas_ was found at
+    bool underCanvas_ = false;
 };
 
 }  // namespace engine

@@ -27,11 +27,11 @@ const std::vector<glm::vec2>& RectangleOutline();
 template <class ToScreen>
 DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>& outline, ToScreen&& toScreen,
                  Color color, int layer, float z) {
-    DrawItem& item = list.EmptyPolygon(layer, z);
-    item.vertices.reserve(outline.size() + 2);
-    item.vertices.push_back({centre, color});
-    for (glm::vec2 point : outline) item.vertices.push_back({toScreen(point), color});
-    if (!outline.empty()) item.vertices.push_back(item.vertices[1]);
+    DrawItem& item = list.NewPolygon(outline.empty() ? 1 : outline.size() + 2, {}, {}, layer, z);
+    std::span<DrawVertex> vertices = list.Vertices(item);
+    vertices[0] = {centre, color};
+    for (size_t i = 0; i < outline.size(); ++i) vertices[i + 1] = {toScreen(outline[i]), color};
+    if (!outline.empty()) vertices.back() = vertices[1];
     return item;
 }
 

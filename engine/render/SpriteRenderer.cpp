@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <glm/geometric.hpp>
 #include <glm/mat4x4.hpp>
 
 #include "engine/core/Transform.h"
@@ -44,6 +45,9 @@ void SpriteRenderer::Draw(DrawContext& context) {
         if (flipX) point.x = -point.x;
         return context.WorldToScreen(glm::vec3(toWorld * glm::vec4(point, 0, 1)));
     };
+    glm::vec3 scale = transform().lossyScale();
+    float reach = 0.5f * glm::length(look.size + 2 * look.outlineWidth) * std::max(std::abs(scale.x), std::abs(scale.y));
+    if (!context.OnScreen(toScreen({0, 0}), reach * context.Scale() + 1)) return;
     auto draw = [&](const std::vector<glm::vec2>& unit, glm::vec2 extent, Color tinted) {
         const std::vector<glm::vec2>* outline = &unit;
         glm::vec2 scale = extent;
@@ -72,7 +76,7 @@ void SpriteRenderer::Draw(DrawContext& context) {
         draw(unit, look.size + 2 * look.outlineWidth, look.outlineColor * color);
     draw(unit, look.size, look.color * color);
     if (look.glyph.empty()) return;
-    float fontSize = look.glyphHeight * look.size.y * std::abs(transform().lossyScale().y) * context.Scale();
+    float fontSize = look.glyphHeight * look.size.y * std::abs(scale.y) * context.Scale();
     glm::vec2 centre = toScreen({0, 0});
     // The text anchor is the top of the line.
     context.list

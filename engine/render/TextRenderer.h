@@ -1,7 +1,8 @@
 #pragma once
 // Text drawn in the world: centred on its object, sized in world units times the object's scale,
-// at the object's depth. An outline (the text repeated around itself) and a drop shadow keep it
-// readable over anything behind it; both fade with the text's own alpha.
+// at the object's depth. An outline and a drop shadow, drawn with the text as one item, keep it
+// readable over anything behind it; both fade with the text's own alpha. The object's own scale
+// stretches the picture of the text its parents' scale gives (a number popping in stays one picture).
 #include <string>
 
 #include <glm/vec2.hpp>

@@ -21,8 +21,11 @@ uint64_t nextSerial = 0;
 
 }  // namespace
 
+void Canvas::OnDestroy() { transform().RestampHierarchy(); }
+
 void Canvas::Awake() {
     serial_ = ++nextSerial;
+    transform().RestampHierarchy();  // what is below learns that a canvas draws it
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
     Refresh();
 }

@@ -47,6 +47,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void Update() override { Refresh(); }
+    // What is below learns that its canvas has come or gone.
+    void OnDestroy() override;
 
 private:
     Canvas* ParentCanvas() const;

@@ -50,12 +50,12 @@ void Graphic::EmitMesh(CanvasPaint& paint, const CanvasElementState& state, cons
     Color multiply = tint_ * Color{1, 1, 1, state.alpha};
     if (mesh.indices.empty() || multiply.a <= 0 || (state.clip && state.clip->Empty())) return;
     glm::mat4 toWorld = transform().localToWorldMatrix();
-    DrawItem& item = paint.list.EmptyPolygon(paint.layer);
-    item.text = image;
-    item.vertices.reserve(mesh.vertices.size());
-    for (const UiVertex& v : mesh.vertices)
-        item.vertices.push_back({glm::vec2(toWorld * glm::vec4(v.position, 0, 1)), v.color.ToColor() * multiply, v.uv});
-    item.indices = mesh.indices;
+    DrawItem& item = paint.list.NewPolygon(mesh.vertices.size(), mesh.indices, image, paint.layer);
+    std::span<DrawVertex> vertices = paint.list.Vertices(item);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const UiVertex& v = mesh.vertices[i];
+        vertices[i] = {glm::vec2(toWorld * glm::vec4(v.position, 0, 1)), v.color.ToColor() * multiply, v.uv};
+    }
     if (state.clip) paint.list.ClipFrom(paint.list.Items().size() - 1, state.clip->min(), state.clip->max());
 }
 

@@ -27,7 +27,7 @@ struct TempFolder {
 
 bool HasText(const engine::DrawList& list, const std::string& text) {
     for (const auto& item : list.Items())
-        if (item.kind == engine::PrimitiveKind::Text && item.text == text) return true;
+        if (item.kind == engine::PrimitiveKind::Text && list.TextOf(item) == text) return true;
     return false;
 }
 

@@ -17,6 +17,7 @@ using testing_support::TestRuntime;
 namespace {
 using testing_support::Extent;
 using testing_support::ExtentOf;
+using testing_support::VerticesOf;
 
 struct DrawingTest : ::testing::Test {
     TestRuntime t;
@@ -47,15 +48,15 @@ TEST_F(DrawingTest, WorldSkeletonDrawsItsLookAtItsPlace) {
     const DrawItem& body = *items[0];
     EXPECT_EQ(body.kind, PrimitiveKind::Polygon);
     EXPECT_EQ(body.z, 3);
-    EXPECT_EQ(body.vertices[0].position, glm::vec2(270 + 48, 480 + 96));
+    EXPECT_EQ(VerticesOf(body)[0].position, glm::vec2(270 + 48, 480 + 96));
     Extent extent = ExtentOf(body);
     EXPECT_NEAR(extent.max.x - extent.min.x, 96, 1);  // 1 unit wide, doubled by the scale
     EXPECT_NEAR(extent.max.y - extent.min.y, 48 * 0.866f, 1);  // a flat-topped hexagon
-    EXPECT_EQ(body.vertices[0].color, data->look.bodyColor * skeleton->tint);
-    EXPECT_EQ(items[1]->vertices[0].color, data->look.accentColor * skeleton->tint);
+    EXPECT_EQ(VerticesOf(body)[0].color, data->look.bodyColor * skeleton->tint);
+    EXPECT_EQ(VerticesOf(*items[1])[0].color, data->look.accentColor * skeleton->tint);
     EXPECT_LT(ExtentOf(*items[1]).max.x, extent.max.x);
     EXPECT_EQ(items[2]->kind, PrimitiveKind::Text);
-    EXPECT_EQ(items[2]->text, "F");
+    EXPECT_EQ(t.backend.LastFrame().TextOf(*items[2]), "F");
 
     EXPECT_EQ(skeleton->boundsCenter(), glm::vec3(1, 2, 3));
     EXPECT_EQ(skeleton->boundsSize(), glm::vec3(2, 1, 0));
@@ -71,8 +72,8 @@ TEST_F(DrawingTest, PlayingAnimationMovesTheLookAndMirroringTurnsIt) {
 
     const auto& items = t.backend.LastFrame().Items();
     ASSERT_EQ(items.size(), 6u);
-    float rightShift = items[0].vertices[0].position.x - (270 - 96);
-    float leftShift = items[3].vertices[0].position.x - (270 + 96);
+    float rightShift = VerticesOf(items[0])[0].position.x - (270 - 96);
+    float leftShift = VerticesOf(items[3])[0].position.x - (270 + 96);
     EXPECT_GT(rightShift, 10);
     EXPECT_FLOAT_EQ(leftShift, -rightShift);
 }
@@ -129,7 +130,7 @@ TEST_F(DrawingTest, ClearStateReturnsToTheSetupPose) {
     EXPECT_EQ(skeleton->pose().offset, glm::vec2(0));
     EXPECT_EQ(skeleton->state().GetCurrent(0), nullptr);
     t.Step();
-    EXPECT_EQ(Drawn()[0]->vertices[0].position, glm::vec2(270, 480));
+    EXPECT_EQ(VerticesOf(*Drawn()[0])[0].position, glm::vec2(270, 480));
 }
 
 TEST_F(DrawingTest, InterfaceSkeletonDrawsInScreenPixels) {
@@ -138,7 +139,7 @@ TEST_F(DrawingTest, InterfaceSkeletonDrawsInScreenPixels) {
     t.Step();
     auto items = Drawn();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0]->vertices[0].position, glm::vec2(100, 200));
+    EXPECT_EQ(VerticesOf(*items[0])[0].position, glm::vec2(100, 200));
     Extent extent = ExtentOf(*items[0]);
     EXPECT_NEAR(extent.max.x - extent.min.x, 80, 1);
 }

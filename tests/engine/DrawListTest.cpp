@@ -8,74 +8,82 @@
 using namespace engine;
 
 namespace {
-// A frame that leaves every kind of storage behind: long text, vertices, indices, a clip.
+const std::vector<DrawVertex> kTriangle{{{0, 0}, colors::White}, {{1, 0}, colors::White}, {{1, 1}, colors::White}};
+const std::vector<int> kOneTriangle{0, 1, 2};
+
+// A frame that fills every pool: long text, vertices, indices, effects, sparkles, a clip.
 void FillBusyFrame(DrawList& list) {
     list.Text("a text far too long to fit in a string's own small buffer", {1, 2}, 20, colors::White).width = 50;
-    DrawItem& mesh = list.EmptyPolygon(3, 0.5f);
-    mesh.text = "atlas";
-    mesh.vertices = {{{0, 0}, colors::White}, {{1, 0}, colors::White}, {{1, 1}, colors::White}};
-    mesh.indices = {0, 1, 2};
-    mesh.order = 7;
+    list.Polygon(kTriangle, kOneTriangle, "atlas", 3, 0.5f).order = 7;
     list.Image("portrait", {0, 0}, {4, 4}, colors::White, 2);
+    list.Text("9", {0, 0}, 10, colors::White, TextAlign::Center, TextEffects{.outlineWidth = 2});
+    list.Sparkles({5, 5}, 3, SparkleBurst{.reach = 3, .size = 1, .count = 4}, colors::White);
     list.ClipFrom(0, {0, 0}, {10, 10});
+}
+
+std::vector<std::string> TextsInOrder(const DrawList& list) {
+    std::vector<std::string> texts;
+    for (const DrawItem* item : list.Sorted()) texts.emplace_back(list.TextOf(*item));
+    return texts;
 }
 }  // namespace
 
-// Items are built in storage kept from the last frame; none of the last frame may show through.
-TEST(DrawList, ItemsBuiltAfterAClearCarryNothingOfTheLastFrame) {
+TEST(DrawList, ItemsAfterAClearCarryNothingOfTheLastFrame) {
     DrawList list;
     FillBusyFrame(list);
     list.Clear();
     EXPECT_TRUE(list.Items().empty());
 
     list.FilledRect({5, 5}, {6, 6}, colors::Black, 1, 0.25f);
-    list.EmptyPolygon();
+    list.NewPolygon(0);
     list.Text("b", {9, 9}, 12, colors::Black, TextAlign::Right);
-    list.Polygon({{{0, 0}, colors::Black}, {{2, 0}, colors::Black}, {{2, 2}, colors::Black}});
+    list.Polygon(kTriangle);
     ASSERT_EQ(list.Items().size(), 4u);
 
     const DrawItem defaults;
     for (const DrawItem& item : list.Items()) {
         EXPECT_EQ(item.order, 0);
         EXPECT_FALSE(item.clipped);
-        EXPECT_TRUE(item.indices.empty());
+        EXPECT_TRUE(list.Indices(item).empty());
+        EXPECT_EQ(list.EffectsOf(item), nullptr);
         EXPECT_EQ(item.width, item.kind == PrimitiveKind::Text ? 0 : defaults.width);
     }
     const auto& items = list.Items();
     EXPECT_EQ(items[0].kind, PrimitiveKind::FilledRect);
     EXPECT_EQ(items[0].layer, 1);
     EXPECT_EQ(items[0].z, 0.25f);
-    EXPECT_TRUE(items[0].text.empty());
-    EXPECT_TRUE(items[0].vertices.empty());
+    EXPECT_TRUE(list.TextOf(items[0]).empty());
+    EXPECT_TRUE(list.Vertices(items[0]).empty());
     EXPECT_EQ(items[1].kind, PrimitiveKind::Polygon);
-    EXPECT_EQ(items[1].layer, 0);
-    EXPECT_TRUE(items[1].text.empty());
-    EXPECT_TRUE(items[1].vertices.empty());
-    EXPECT_EQ(items[2].text, "b");
+    EXPECT_TRUE(list.Vertices(items[1]).empty());
+    EXPECT_EQ(list.TextOf(items[2]), "b");
     EXPECT_EQ(items[2].align, TextAlign::Right);
     EXPECT_EQ(items[2].fontSize, 12);
-    EXPECT_EQ(items[3].vertices.size(), 3u);
-    EXPECT_TRUE(items[3].text.empty());
+    ASSERT_EQ(list.Vertices(items[3]).size(), 3u);
+    EXPECT_EQ(list.Vertices(items[3])[2].position, glm::vec2(1, 1));
+    EXPECT_TRUE(list.TextOf(items[3]).empty());
 }
 
-// The next frame after that reuses what the first one kept, and still draws only its own.
-TEST(DrawList, SeveralFramesInARowEachHoldOnlyTheirOwnItems) {
+// Each item's share of the pools stays its own while later items are added.
+TEST(DrawList, EveryItemKeepsItsOwnVerticesIndicesAndText) {
     DrawList list;
-    for (int frame = 0; frame < 4; ++frame) {
+    for (int frame = 0; frame < 3; ++frame) {
         list.Clear();
-        int count = frame % 2 == 0 ? 3 : 1;
+        int count = frame % 2 == 0 ? 40 : 3;
         for (int i = 0; i < count; ++i) {
-            DrawItem& item = list.EmptyPolygon(frame);
-            for (int v = 0; v <= frame; ++v)
-                item.vertices.push_back({{static_cast<float>(v), static_cast<float>(i)}, colors::White});
+            DrawItem& polygon = list.NewPolygon(static_cast<size_t>(i + 1), kOneTriangle, std::to_string(i), frame);
+            for (DrawVertex& v : list.Vertices(polygon)) v.position = {static_cast<float>(i), static_cast<float>(frame)};
             list.Text(std::to_string(frame) + "/" + std::to_string(i), {0, 0}, 10, colors::White);
         }
         ASSERT_EQ(list.Items().size(), static_cast<size_t>(2 * count)) << "frame " << frame;
         for (int i = 0; i < count; ++i) {
             const DrawItem& polygon = list.Items()[2 * i];
-            EXPECT_EQ(polygon.layer, frame);
-            EXPECT_EQ(polygon.vertices.size(), static_cast<size_t>(frame + 1));
-            EXPECT_EQ(list.Items()[2 * i + 1].text, std::to_string(frame) + "/" + std::to_string(i));
+            ASSERT_EQ(list.Vertices(polygon).size(), static_cast<size_t>(i + 1));
+            for (const DrawVertex& v : list.Vertices(polygon))
+                EXPECT_EQ(v.position, glm::vec2(i, frame));
+            EXPECT_EQ(std::vector<int>(list.Indices(polygon).begin(), list.Indices(polygon).end()), kOneTriangle);
+            EXPECT_EQ(list.TextOf(polygon), std::to_string(i));
+            EXPECT_EQ(list.TextOf(list.Items()[2 * i + 1]), std::to_string(frame) + "/" + std::to_string(i));
         }
     }
 }
@@ -90,11 +98,36 @@ TEST(DrawList, ACopyHoldsTheSameItemsAndStaysApart) {
     list.Clear();
     list.Text("after", {0, 0}, 10, colors::Black);
     for (const DrawList* each : {&copy, &assigned}) {
-        ASSERT_EQ(each->Items().size(), 3u);
-        EXPECT_EQ(each->Items()[0].text, "a text far too long to fit in a string's own small buffer");
-        EXPECT_EQ(each->Items()[1].indices, (std::vector<int>{0, 1, 2}));
-        EXPECT_EQ(each->Items()[1].order, 7);
-        EXPECT_EQ(each->Items()[2].text, "portrait");
-        EXPECT_TRUE(each->Items()[2].clipped);
+        ASSERT_EQ(each->Items().size(), 5u);
+        const auto& items = each->Items();
+        EXPECT_EQ(each->TextOf(items[0]), "a text far too long to fit in a string's own small buffer");
+        EXPECT_EQ(each->Indices(items[1]).size(), 3u);
+        EXPECT_EQ(each->TextOf(items[1]), "atlas");
+        EXPECT_EQ(items[1].order, 7);
+        EXPECT_EQ(each->TextOf(items[2]), "portrait");
+        ASSERT_NE(each->EffectsOf(items[3]), nullptr);
+        EXPECT_EQ(each->EffectsOf(items[3])->outlineWidth, 2);
+        ASSERT_NE(each->SparklesOf(items[4]), nullptr);
+        EXPECT_EQ(each->SparklesOf(items[4])->count, 4);
+        EXPECT_TRUE(items[2].clipped);
     }
+}
+
+// Layer, then order, then far before near, then the order of adding: negative values, depths
+// either side of zero and a negative zero included.
+TEST(DrawList, SortsByLayerOrderAndDepthKeepingTheOrderOfEqualItems) {
+    struct Entry {
+        const char* name;
+        int layer, order;
+        float z;
+    };
+    const Entry entries[] = {
+        {"near", 0, 0, -2}, {"tie-a", 0, 0, 0},  {"far", 0, 0, 3.5f},  {"tie-b", 0, 0, -0.0f},
+        {"top", 2, -5, 9}, {"under", -1, 100, -9}, {"front", 0, 4, 50}, {"back", 0, -4, -50},
+        {"tie-c", 0, 0, 0}, {"farther", 0, 0, 1e30f},
+    };
+    DrawList list;
+    for (const Entry& e : entries) list.Text(e.name, {0, 0}, 10, colors::White, TextAlign::Left, e.layer, e.z).order = e.order;
+    EXPECT_EQ(TextsInOrder(list), (std::vector<std::string>{"under", "back", "farther", "far", "tie-a", "tie-b",
+                                                            "tie-c", "near", "front", "top"}));
 }

@@ -43,18 +43,37 @@ TEST_F(TextTest, TextIsCentredOnItsObjectWithTheOutlineAndShadowBehindIt) {
     label->shadowColor = colors::Black;
 
     auto texts = TextsDrawn();
-    ASSERT_EQ(texts.size(), 10u);  // shadow, eight outline copies, the text
+    ASSERT_EQ(texts.size(), 1u);  // the outline and the shadow are part of the text's item
     const DrawItem& face = *texts.back();
-    EXPECT_EQ(face.text, "17");
+    EXPECT_EQ(t.backend.LastFrame().TextOf(face), "17");
     EXPECT_FLOAT_EQ(face.fontSize, 48);  // 0.5 units × scale 2 × 48 px
     EXPECT_EQ(face.align, TextAlign::Center);
     EXPECT_FLOAT_EQ(face.min.x, 270 + 48);
     EXPECT_FLOAT_EQ(face.min.y, 480 + 96 + 48 * 0.6f);  // hangs from the top of a line centred there
     EXPECT_EQ(face.z, 0.5f);
     EXPECT_EQ(face.color, (Color{1, 1, 0, 0.5f}));
-    for (size_t i = 0; i + 1 < texts.size(); ++i) {
-        EXPECT_EQ(texts[i]->color.a, 0.5f) << "outline and shadow fade with the text";
-        EXPECT_NE(texts[i]->min, face.min);
+    const TextEffects* effects = t.backend.LastFrame().EffectsOf(face);
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->outlineColor, colors::Black);
+    EXPECT_FLOAT_EQ(effects->outlineWidth, 0.05f * 2 * 48);
+    EXPECT_EQ(effects->shadowColor, colors::Black);
+    EXPECT_FLOAT_EQ(effects->shadowOffset.x, 0.03f * 2 * 48);
+    EXPECT_FLOAT_EQ(effects->shadowOffset.y, -0.05f * 2 * 48);
+    EXPECT_FLOAT_EQ(effects->pictureSize, 24) << "its own scale stretches the picture";
+}
+
+// 48 pixels a unit on a 540 x 960 screen centred on the origin.
+TEST_F(TextTest, TextWhollyOffTheScreenIsNotDrawn) {
+    auto* label = t.scene().CreateGameObject("label")->AddComponent<TextRenderer>();
+    label->text = "123";
+    struct Case {
+        glm::vec3 at;
+        size_t drawn;
+    };
+    for (Case c : {Case{{0, 0, 0}, 1}, Case{{6, 9.5f, 0}, 1}, Case{{-7, 0, 0}, 1}, Case{{-12, 0, 0}, 0},
+                   Case{{0, 14, 0}, 0}, Case{{40, -40, 0}, 0}}) {
+        label->transform().SetPosition(c.at);
+        EXPECT_EQ(TextsDrawn().size(), c.drawn) << c.at.x << ", " << c.at.y;
     }
 }
 
@@ -85,11 +104,14 @@ TEST_F(FloatingTextTest, ANumberRisesAboveItsTargetFadesAndGoesBackToThePool) {
     EXPECT_EQ(shown->color, style.color);
     EXPECT_EQ(shown->fontSize, style.fontSize);
     EXPECT_EQ(shown->transform().position(), glm::vec3(2, 3.5f, 0));
+    EXPECT_EQ(shown->transform().localScale(), glm::vec3(style.pop));
     EXPECT_EQ(spawner->ShownCount(), 1);
 
     target->transform().SetPosition({-5, -5, 0});  // it does not follow
     t.StepSeconds(0.5f);
+    EXPECT_EQ(shown->transform().localScale(), glm::vec3(1)) << "popped in and settled";
     EXPECT_GT(shown->transform().position().y, 3.5f);
+    EXPECT_LT(shown->transform().position().y, 4.5f);
     EXPECT_NEAR(shown->transform().position().x, 2, 1e-6);
     EXPECT_EQ(shown->color.a, 1) << "fully visible until it starts fading";
     t.StepSeconds(0.25f);

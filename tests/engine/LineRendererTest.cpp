@@ -24,6 +24,7 @@ struct LineTest : ::testing::Test {
         t.Step();
         return t.backend.LastFrame().Items();
     }
+    std::span<const DrawVertex> VerticesOf(const DrawItem& item) { return t.backend.LastFrame().Vertices(item); }
 };
 }  // namespace
 
@@ -42,20 +43,20 @@ TEST_F(LineTest, EachSegmentIsAQuadThatTapersAndShadesByDistance) {
 
     const DrawItem& first = items[0];
     ASSERT_EQ(first.kind, PrimitiveKind::Polygon);
-    ASSERT_EQ(first.vertices.size(), 4u);
-    EXPECT_EQ(first.vertices[0].position, glm::vec2(270, 480 + 12));  // half of 0.5 units
-    EXPECT_EQ(first.vertices[1].position, glm::vec2(270, 480 - 12));
-    EXPECT_NEAR(first.vertices[2].position.y, 480 - 7.2f, 1e-4);  // half of 0.3 units
-    EXPECT_NEAR(first.vertices[2].position.x, 270 + 96, 1e-4);
-    EXPECT_EQ(first.vertices[0].color, line->startColor);
-    EXPECT_EQ(first.vertices[2].color, middle);
+    ASSERT_EQ(VerticesOf(first).size(), 4u);
+    EXPECT_EQ(VerticesOf(first)[0].position, glm::vec2(270, 480 + 12));  // half of 0.5 units
+    EXPECT_EQ(VerticesOf(first)[1].position, glm::vec2(270, 480 - 12));
+    EXPECT_NEAR(VerticesOf(first)[2].position.y, 480 - 7.2f, 1e-4);  // half of 0.3 units
+    EXPECT_NEAR(VerticesOf(first)[2].position.x, 270 + 96, 1e-4);
+    EXPECT_EQ(VerticesOf(first)[0].color, line->startColor);
+    EXPECT_EQ(VerticesOf(first)[2].color, middle);
     EXPECT_EQ(first.z, 1);
     EXPECT_EQ(first.order, 5);
 
     const DrawItem& second = items[1];
-    EXPECT_EQ(second.vertices[3].color, line->endColor);
-    EXPECT_NEAR(second.vertices[2].position.x, 270 + 96 + 2.4f, 1e-4);  // half of 0.1 units, at (2, 2)
-    EXPECT_NEAR(second.vertices[2].position.y, 480 + 96, 1e-4);
+    EXPECT_EQ(VerticesOf(second)[3].color, line->endColor);
+    EXPECT_NEAR(VerticesOf(second)[2].position.x, 270 + 96 + 2.4f, 1e-4);  // half of 0.1 units, at (2, 2)
+    EXPECT_NEAR(VerticesOf(second)[2].position.y, 480 + 96, 1e-4);
 
     const DrawItem& bend = items[2];
     EXPECT_EQ(bend.kind, PrimitiveKind::Circle);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,7 +44,7 @@ TEST_F(ParticleTest, ABurstLastsItsLifetimeThenTheEffectEnds) {
     EXPECT_TRUE(fx->isPlaying());
     t.Step(31);
     EXPECT_TRUE(fx->IsAlive());
-    EXPECT_EQ(DrawnItems(), 7u);  // the glow and six sparkles
+    EXPECT_EQ(DrawnItems(), 1u);  // the glow and six sparkles, one item
     t.Step();
     EXPECT_FALSE(fx->IsAlive());
     EXPECT_FALSE(fx->isPlaying());
@@ -99,19 +100,41 @@ TEST_F(ParticleTest, SparklesFlyOutAndFade) {
     auto* fx = AddEffect();
     fx->transform().SetPosition({1, 1, 0});
     fx->Play();
-    auto sparkle = [&] {
-        // Item 0 is the glow; item 1 the first sparkle, whose fan starts at its centre.
-        const DrawItem& item = t.backend.LastFrame().Items().at(1);
-        return item.vertices[0];
+    auto burst = [&] {
+        const DrawList& list = t.backend.LastFrame();
+        const DrawItem& item = list.Items().at(0);
+        EXPECT_EQ(item.kind, PrimitiveKind::Sparkles);
+        EXPECT_EQ(item.min, glm::vec2(270 + 48, 480 + 48));
+        return std::pair(item, *list.SparklesOf(item));
     };
-    glm::vec2 centre(270 + 48, 480 + 48);
     t.Step(4);
-    DrawVertex early = sparkle();
+    auto [early, earlyRing] = burst();
     t.Step(20);
-    DrawVertex late = sparkle();
-    EXPECT_GT(glm::distance(late.position, centre), glm::distance(early.position, centre));
+    auto [late, lateRing] = burst();
+    EXPECT_GT(lateRing.reach, earlyRing.reach);
+    EXPECT_GT(lateRing.turn, earlyRing.turn);
+    EXPECT_LT(lateRing.size, earlyRing.size);
+    EXPECT_EQ(lateRing.count, 6);
     EXPECT_LT(late.color.a, early.color.a);
     EXPECT_EQ(late.color.r, 1);
+}
+
+// 48 pixels a unit: a burst reaching 0.6 units (its radius and a sparkle) is off the 540 x 960
+// screen past about 6.2 units left or right of the centre.
+TEST_F(ParticleTest, ABurstWhollyOffTheScreenIsNotDrawn) {
+    struct Case {
+        glm::vec3 at;
+        size_t drawn;
+    };
+    for (Case c : {Case{{0, 0, 0}, 1}, Case{{6, 0, 0}, 1}, Case{{-6.1f, 0, 0}, 1}, Case{{7, 0, 0}, 0},
+                   Case{{0, -11, 0}, 0}, Case{{-30, 40, 0}, 0}}) {
+        auto* fx = AddEffect(true);
+        fx->transform().SetPosition(c.at);
+        fx->Play();
+        t.Step(8);
+        EXPECT_EQ(DrawnItems(), c.drawn) << c.at.x << ", " << c.at.y;
+        Destroy(&fx->gameObject());
+    }
 }
 
 TEST_F(ParticleTest, IsAliveAsksTheEffectsBelowWhenToldTo) {
@@ -148,8 +171,35 @@ TEST(ParticleEffectOnACanvas, IsDrawnOnceByTheCanvasAtItsScreenPointInLayoutUnit
     ui.Step(16);  // halfway: the glow has reached 3/4 of the radius
 
     const auto& items = ui.backend.LastFrame().Items();
-    ASSERT_EQ(items.size(), 7u);  // not drawn a second time as a world effect
+    ASSERT_EQ(items.size(), 1u);  // not drawn a second time as a world effect
     EXPECT_EQ(items[0].layer, Canvas::kBaseLayer);
     EXPECT_EQ(items[0].min, glm::vec2(100, 200));
     EXPECT_FLOAT_EQ(items[0].radius, 40 * 0.75f * 2);
+    EXPECT_EQ(ui.backend.LastFrame().SparklesOf(items[0])->count, 6);
+}
+
+// Whether a canvas draws an effect is kept from frame to frame; moving the effect, or an object
+// above it, in or out from under a canvas changes who draws it at once.
+TEST(ParticleEffectOnACanvas, IsDrawnByWhateverItNowSitsUnder) {
+    testing_support::UiScene ui;
+    GameObject* world = ui.scene().CreateGameObject("world");
+    auto* fx = ui.scene().CreateGameObject("fx", world)->AddComponentWith<ParticleEffect>([](ParticleEffect& e) {
+        e.loop = true;
+        e.startLifetime = kLifetime;
+    });
+    auto drawnOn = [&] {
+        ui.Step();
+        std::vector<int> layers;
+        for (const DrawItem& item : ui.backend.LastFrame().Items())
+            if (item.kind == PrimitiveKind::Sparkles) layers.push_back(item.layer);
+        return layers;
+    };
+    GameObject& holder = ui.Place("Holder", ui.root(), {100, 200}, {10, 10});
+    EXPECT_EQ(drawnOn(), std::vector<int>{0});
+    fx->transform().SetParent(&holder.transform());
+    EXPECT_EQ(drawnOn(), std::vector<int>{Canvas::kBaseLayer});
+    fx->transform().SetParent(&world->transform());
+    EXPECT_EQ(drawnOn(), std::vector<int>{0});
+    world->transform().SetParent(&holder.transform());  // the effect moves with its parent
+    EXPECT_EQ(drawnOn(), std::vector<int>{Canvas::kBaseLayer});
 }

@@ -39,6 +39,20 @@ TEST(RecordingAudioOutput, RecordsEachChangeWithTheFrameAndRealTime) {
     EXPECT_FLOAT_EQ(events[1].volume, 0.25f);
 }
 
+// A long run keeps its latest changes, in order, and no more than twice the kept number.
+TEST(RecordingAudioOutput, KeepsTheLatestChangesOfALongRun) {
+    RecordingAudioOutput output;
+    const size_t total = 5 * RecordingAudioOutput::kKeptEvents + 7;
+    for (size_t i = 0; i < total; ++i) output.Start(SilentClip("Hit", 1), static_cast<float>(i) / total, 1, false);
+    const auto& events = output.events();
+    ASSERT_GE(events.size(), RecordingAudioOutput::kKeptEvents);
+    ASSERT_LE(events.size(), 2 * RecordingAudioOutput::kKeptEvents);
+    size_t outOfPlace = 0;
+    for (size_t i = 0; i < events.size(); ++i)
+        outOfPlace += events[i].volume != static_cast<float>(total - events.size() + i) / total;
+    EXPECT_EQ(outOfPlace, 0u);
+}
+
 TEST(RecordingAudioOutput, KeepsVolumeAndPitchInRangeAndIgnoresWhatItDoesNotKnow) {
     RecordingAudioOutput output;
     EXPECT_EQ(output.Start(nullptr, 1, 1, false), 0u);
@@ -63,15 +77,4 @@ TEST(RecordingAudioOutput, KeepsVolumeAndPitchInRangeAndIgnoresWhatItDoesNotKnow
     EXPECT_EQ(output.VoiceCount(), 0u);
     EXPECT_EQ(output.events().back().kind, AudioEvent::Kind::End);
     EXPECT_EQ(output.events().back().clip, "Slow");
-}
-
-TEST(RecordingAudioOutput, KeepsTheLatestChangesWithinABoundHoweverLongItRuns) {
-    RecordingAudioOutput output;
-    const size_t kept = RecordingAudioOutput::kKeptEvents;
-    auto clip = SilentClip("Shot", 1);
-    for (size_t i = 0; i < 10 * kept; ++i) output.Stop(output.Start(clip, 1, 1, false));
-    EXPECT_GE(output.events().size(), kept);
-    EXPECT_LE(output.events().size(), 2 * kept);
-    EXPECT_EQ(output.events().back().kind, AudioEvent::Kind::Stop) << "the latest change is kept";
-    EXPECT_EQ(output.events()[output.events().size() - 2].kind, AudioEvent::Kind::Start);
 }

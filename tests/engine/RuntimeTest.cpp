@@ -68,6 +68,40 @@ TEST(Runtime, DrawsEnabledRenderersSortedByLayerThenDepth) {
     EXPECT_EQ(sorted[0]->min, glm::vec2(270 + 48 - 1, 480 - 1));
 }
 
+// Only active renderers are visited, always in the order they were made however often they come
+// and go (pooled objects do all the time), and never once destroyed.
+TEST(Runtime, DrawsActiveRenderersInTheOrderTheyWereMade) {
+    TestRuntime t;
+    struct Tag : Renderer {
+        std::string name;
+        void Draw(DrawContext& context) override { context.list.Text(name, {0, 0}, 10, colors::White); }
+    };
+    GameObject* parent = t.scene().CreateGameObject("parent");
+    std::vector<Tag*> tags;
+    for (std::string name : {"a", "b", "c", "d"}) {
+        GameObject* object = t.scene().CreateGameObject(name, name == "b" || name == "c" ? parent : nullptr);
+        tags.push_back(object->AddComponent<Tag>());
+        tags.back()->name = name;
+    }
+    auto drawn = [&] {
+        t.Step();
+        std::string names;
+        for (const DrawItem& item : t.backend.LastFrame().Items()) names += t.backend.LastFrame().TextOf(item);
+        return names;
+    };
+    EXPECT_EQ(drawn(), "abcd");
+    tags[0]->SetEnabled(false);
+    parent->SetActive(false);
+    EXPECT_EQ(drawn(), "d");
+    tags[3]->gameObject().SetActive(false);
+    parent->SetActive(true);
+    tags[3]->gameObject().SetActive(true);
+    tags[0]->SetEnabled(true);
+    EXPECT_EQ(drawn(), "abcd");
+    Destroy(&tags[2]->gameObject());
+    EXPECT_EQ(drawn(), "abd");
+}
+
 // The draw context works the camera's terms out once a frame: a camera moved or zoomed between
 // frames must show in the next one, exactly as the camera itself maps points.
 TEST(Runtime, EachFrameDrawsThroughTheCameraAsItIsThen) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "engine/backend/sdl/FontFile.h"
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/TtfFontMetrics.h"
+#include "engine/render/Shapes.h"
 #include "support/FullDisk.h"
 #include "support/Pixels.h"
 
@@ -132,11 +134,11 @@ TEST(SdlPainter, AFanWithLegsAlongTheAxesIsNotTakenForRectangles) {
 
 TEST(SdlPainter, PolygonTrianglesByIndex) {
     DrawList list;
-    DrawItem& square = list.Polygon({{{10, 10}, {1, 0, 0, 1}}, {{10, 40}, {1, 0, 0, 1}}, {{40, 40}, {1, 0, 0, 1}},
-                                     {{40, 10}, {1, 0, 0, 1}}, {{70, 70}, {0, 1, 0, 1}}});
-    square.indices = {0, 1, 2, 0, 2, 3};  // the fifth point is left out
-    DrawItem& bad = list.Polygon({{{60, 10}, {0, 1, 0, 1}}, {{60, 30}, {0, 1, 0, 1}}, {{90, 30}, {0, 1, 0, 1}}});
-    bad.indices = {0, 1, 3};  // no such vertex: nothing of it is drawn
+    std::vector<DrawVertex> square{{{10, 10}, {1, 0, 0, 1}}, {{10, 40}, {1, 0, 0, 1}}, {{40, 40}, {1, 0, 0, 1}},
+                                   {{40, 10}, {1, 0, 0, 1}}, {{70, 70}, {0, 1, 0, 1}}};
+    list.Polygon(square, std::vector<int>{0, 1, 2, 0, 2, 3}, {});  // the fifth point is left out
+    std::vector<DrawVertex> bad{{{60, 10}, {0, 1, 0, 1}}, {{60, 30}, {0, 1, 0, 1}}, {{90, 30}, {0, 1, 0, 1}}};
+    list.Polygon(bad, std::vector<int>{0, 1, 3}, {});  // no such vertex: nothing of it is drawn
     SurfacePtr surface = Render(list);
     ExpectPixels(surface.get(), {{12, 12, kRed}, {38, 38, kRed}, {12, 38, kRed}, {38, 12, kRed},
                                  {50, 50, kBackgroundPixel}, {65, 25, kBackgroundPixel}});
@@ -164,21 +166,24 @@ TEST(SdlPainter, ImageWithoutTextureIsATintedRect) {
     ExpectPixels(surface.get(), {{50, 50, kGreen}, {39, 50, kBackgroundPixel}});
 }
 
-TEST(SdlPainter, NamedImageIsDrawnTinted) {
+// The list painted onto a clear surface by a painter that knows a white image named "dot".
+SurfacePtr PaintWithWhiteDot(const DrawList& list) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
     TtfSession ttf;
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
-    ASSERT_TRUE(renderer) << SDL_GetError();
+    EXPECT_TRUE(renderer) << SDL_GetError();
     SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    {
-        DrawListPainter painter(renderer.get(), Font());
-        painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
-        DrawList list;
-        list.Image("dot", {10, 10}, {30, 30}, {1, 0, 0, 1});
-        painter.Paint(list, kScreen.y);
-    }
-    ExpectPixels(surface.get(), {{20, 20, kRed}, {31, 20, {0, 0, 0, 0}}});
+    DrawListPainter painter(renderer.get(), Font());
+    painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
+    painter.Paint(list, kScreen.y);
+    return surface;
+}
+
+TEST(SdlPainter, NamedImageIsDrawnTinted) {
+    DrawList list;
+    list.Image("dot", {10, 10}, {30, 30}, {1, 0, 0, 1});
+    ExpectPixels(PaintWithWhiteDot(list).get(), {{20, 20, kRed}, {31, 20, {0, 0, 0, 0}}});
 }
 
 TEST(SdlPainter, PolygonsNamingAnImageAreTexturedByTheirUv) {
@@ -199,8 +204,8 @@ TEST(SdlPainter, PolygonsNamingAnImageAreTexturedByTheirUv) {
             return std::vector<DrawVertex>{{{left, 10}, tint, {0, 0}}, {{left, 40}, tint, {0, 1}},
                                            {{left + 40, 40}, tint, {1, 1}}, {{left + 40, 10}, tint, {1, 0}}};
         };
-        list.Polygon(quad(0, colors::White)).text = "halves";
-        list.Polygon(quad(50, {0, 0, 1, 1})).text = "unknown";  // no such image: the vertex colours
+        list.Polygon(quad(0, colors::White), {}, "halves");
+        list.Polygon(quad(50, {0, 0, 1, 1}), {}, "unknown");  // no such image: the vertex colours
         painter.Paint(list, kScreen.y);
     }
     ExpectPixels(surface.get(), {{5, 25, kRed}, {35, 25, kGreen}, {70, 25, {0, 0, 255, 255}}});
@@ -239,6 +244,74 @@ TEST(SdlPainter, TextWrapsAtItsWidth) {
     EXPECT_GT(box.top - box.bottom, 3 * 14);  // four short lines, not one long one
 }
 
+// The outline and the shadow are part of the text's picture: the text itself stays where its
+// anchor puts it, the outline grows around it and the shadow falls below and to the right.
+TEST(SdlPainter, TextOutlineAndShadowSurroundTheTextInPlace) {
+    auto inkOf = [](const TextEffects& effects) {
+        DrawList list;
+        list.Text("8", {50, 60}, 20, colors::White, TextAlign::Center, effects);
+        return InkBox(Render(list).get());
+    };
+    Box plain = inkOf({});
+    Box outlined = inkOf({.outlineColor = {1, 0, 0, 1}, .outlineWidth = 3});
+    Box shadowed = inkOf({.shadowColor = {0, 0, 0, 1}, .shadowOffset = {6, -6}});
+    ASSERT_FALSE(plain.Empty());
+    EXPECT_NEAR(outlined.left, plain.left - 3, 1);
+    EXPECT_NEAR(outlined.right, plain.right + 3, 1);
+    EXPECT_NEAR(outlined.top, plain.top + 3, 1);
+    EXPECT_EQ(shadowed.left, plain.left);
+    EXPECT_EQ(shadowed.top, plain.top);
+    EXPECT_NEAR(shadowed.right, plain.right + 6, 1);
+    EXPECT_NEAR(shadowed.bottom, plain.bottom - 6, 1);
+}
+
+// A text drawn larger than its picture is stretched from the same anchor.
+TEST(SdlPainter, TextStretchedFromItsPictureHangsFromItsAnchor) {
+    DrawList list;
+    list.Text("8", {50, 60}, 30, colors::White, TextAlign::Center, TextEffects{.pictureSize = 15});
+    Box stretched = InkBox(Render(list).get());
+    list.Clear();
+    list.Text("8", {50, 60}, 30, colors::White, TextAlign::Center);
+    Box sharp = InkBox(Render(list).get());
+    EXPECT_NEAR(stretched.left, sharp.left, 2);
+    EXPECT_NEAR(stretched.right, sharp.right, 2);
+    EXPECT_NEAR(stretched.top, sharp.top, 2);
+    EXPECT_NEAR(stretched.bottom, sharp.bottom, 2);
+}
+
+// A burst is the painter's own geometry: exactly its glow and its stars drawn one by one.
+TEST(SdlPainter, SparklesLookLikeTheirGlowAndStarsDrawnOneByOne) {
+    Color color{1, 0.8f, 0.2f, 0.9f};
+    SparkleBurst burst{.reach = 25, .size = 9, .turn = 0.3f, .count = 7};
+    glm::vec2 centre{50, 40};
+    DrawList batched;
+    batched.Sparkles(centre, 20, burst, color);
+    DrawList oneByOne;
+    oneByOne.Circle(centre, 20, color.WithAlpha(color.a * 0.35f), true);
+    for (int i = 0; i < burst.count; ++i) {
+        float angle = 2 * 3.14159265f * static_cast<float>(i) / static_cast<float>(burst.count) + burst.turn;
+        glm::vec2 at = centre + burst.reach * (i % 2 == 0 ? 1.0f : 0.65f) * glm::vec2(std::cos(angle), std::sin(angle));
+        AddFan(oneByOne, at, ShapeOutline(LookShape::Star), [&](glm::vec2 p) { return at + p * burst.size; }, color, 0, 0);
+    }
+    SurfacePtr a = Render(batched), b = Render(oneByOne);
+    int differing = 0;
+    for (int y = 0; y < kScreen.y; ++y)
+        for (int x = 0; x < kScreen.x; ++x) differing += PixelAt(a.get(), x, y) != PixelAt(b.get(), x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(InkBox(a.get()).Empty());
+}
+
+// Shapes go to SDL in batches; an image between two of them still lies between them.
+TEST(SdlPainter, BatchedShapesKeepTheirPlaceAroundTextures) {
+    DrawList list;
+    list.FilledRect({10, 10}, {50, 50}, {1, 0, 0, 1});
+    list.Circle({70, 30}, 5, {1, 0, 0, 1}, true);
+    list.Image("dot", {20, 10}, {40, 50}, {0, 0, 1, 1});
+    list.FilledRect({30, 10}, {60, 50}, {0, 1, 0, 1});
+    ExpectPixels(PaintWithWhiteDot(list).get(), {{15, 30, kRed}, {25, 30, {0, 0, 255, 255}}, {35, 30, kGreen}, {55, 30, kGreen},
+                                 {70, 30, kRed}});
+}
+
 TEST(SdlPainter, EmptyTextDrawsNothing) {
     DrawList list;
     list.Text("", {50, 50}, 16, colors::White);
@@ -256,6 +329,7 @@ TEST(TextCache, KeepsTextsInUseAndDropsTheRest) {
         const TextTexture* kept = cache.Get("kept", 12, colors::White, 0, TextAlign::Left);
         EXPECT_EQ(kept, cache.Get("kept", 12, colors::White, 0, TextAlign::Left));  // one texture per text
         cache.Get("kept", 12, {1, 0, 0, 1}, 0, TextAlign::Left);                    // another colour: another
+        EXPECT_EQ(kept, cache.Get("kept", 12, {1, 1, 1, 0.3f}, 0, TextAlign::Left)) << "fading keeps it";
         EXPECT_EQ(cache.Size(), 3u);  // "old" is kept for the whole stretch
         cache.EndFrame();
     }

@@ -15,6 +15,7 @@ using testing_support::TestRuntime;
 namespace {
 using testing_support::Extent;
 using testing_support::ExtentOf;
+using testing_support::VerticesOf;
 
 struct SpriteTest : ::testing::Test {
     TestRuntime t;
@@ -46,11 +47,11 @@ TEST_F(SpriteTest, RectangleLandsAtItsPlaceInItsSizeAndTintedColour) {
     const DrawItem& body = *items[0];
     EXPECT_EQ(body.kind, PrimitiveKind::Polygon);
     EXPECT_EQ(body.z, 3);
-    EXPECT_EQ(body.vertices[0].position, glm::vec2(270 + 48, 480 + 96));  // the fan's centre
+    EXPECT_EQ(VerticesOf(body)[0].position, glm::vec2(270 + 48, 480 + 96));  // the fan's centre
     Extent extent = ExtentOf(body);
     EXPECT_FLOAT_EQ(extent.Size().x, 96);
     EXPECT_FLOAT_EQ(extent.Size().y, 48);
-    EXPECT_EQ(body.vertices[0].color, (Color{0.5f, 0.5f, 1, 0.5f}));
+    EXPECT_EQ(VerticesOf(body)[0].color, (Color{0.5f, 0.5f, 1, 0.5f}));
 }
 
 TEST_F(SpriteTest, FollowsTheObjectsTurnAndItsParentsScale) {
@@ -125,11 +126,11 @@ TEST_F(SpriteTest, RimGoesBehindTheBodyAndTheGlyphOnTop) {
     auto items = Drawn();
     ASSERT_EQ(items.size(), 3u);
     EXPECT_FLOAT_EQ(ExtentOf(*items[0]).Size().x, 72);  // 1 unit and a quarter on each side
-    EXPECT_EQ(items[0]->vertices[0].color, Color::Rgb(0x112233, 0.5f));
+    EXPECT_EQ(VerticesOf(*items[0])[0].color, Color::Rgb(0x112233, 0.5f));
     EXPECT_FLOAT_EQ(ExtentOf(*items[1]).Size().x, 48);
-    EXPECT_EQ(items[1]->vertices[0].color, Color::Rgb(0x336699, 0.5f));
+    EXPECT_EQ(VerticesOf(*items[1])[0].color, Color::Rgb(0x336699, 0.5f));
     EXPECT_EQ(items[2]->kind, PrimitiveKind::Text);
-    EXPECT_EQ(items[2]->text, "3");
+    EXPECT_EQ(t.backend.LastFrame().TextOf(*items[2]), "3");
     EXPECT_EQ(items[2]->align, TextAlign::Center);
     EXPECT_FLOAT_EQ(items[2]->fontSize, 24);
     EXPECT_EQ(items[2]->color, Color::Rgb(0xFFCC00, 0.5f));
@@ -146,9 +147,9 @@ TEST_F(SpriteTest, OrderWithinTheLayerComesBeforeDepth) {
 
     auto items = Drawn();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0]->vertices[0].color, Color::Rgb(0x00FF00));  // order 0, though nearest
-    EXPECT_EQ(items[1]->vertices[0].color, Color::Rgb(0x0000FF));
-    EXPECT_EQ(items[2]->vertices[0].color, Color::Rgb(0xFF0000));  // the higher layer
+    EXPECT_EQ(VerticesOf(*items[0])[0].color, Color::Rgb(0x00FF00));  // order 0, though nearest
+    EXPECT_EQ(VerticesOf(*items[1])[0].color, Color::Rgb(0x0000FF));
+    EXPECT_EQ(VerticesOf(*items[2])[0].color, Color::Rgb(0xFF0000));  // the higher layer
 }
 
 TEST_F(SpriteTest, ImageFillsTheSpritesBoxWithTheTint) {
@@ -158,7 +159,7 @@ TEST_F(SpriteTest, ImageFillsTheSpritesBoxWithTheTint) {
     auto items = Drawn();
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->kind, PrimitiveKind::Image);
-    EXPECT_EQ(items[0]->text, "Icons/Connector_LU");
+    EXPECT_EQ(t.backend.LastFrame().TextOf(*items[0]), "Icons/Connector_LU");
     EXPECT_EQ(items[0]->min, glm::vec2(270 - 48, 480 - 24));
     EXPECT_EQ(items[0]->max, glm::vec2(270, 480 + 24));
     EXPECT_EQ(items[0]->color, Color::Rgb(0x808080));

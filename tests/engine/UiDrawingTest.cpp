@@ -5,11 +5,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "support/DrawExtent.h"
 #include "support/FakeSkeleton.h"
 #include "support/UiScene.h"
 
 using namespace engine;
 using testing_support::UiScene;
+using testing_support::VerticesOf;
 
 namespace {
 
@@ -24,7 +26,7 @@ std::vector<int> DrawnOrder(const DrawList& list) {
     std::vector<int> order;
     for (const DrawItem* item : list.Sorted())
         if (item->kind == PrimitiveKind::Polygon)
-            order.push_back(static_cast<int>(item->vertices[0].color.r * 10 + 0.5f));
+            order.push_back(static_cast<int>(list.Vertices(*item)[0].color.r * 10 + 0.5f));
     return order;
 }
 
@@ -98,8 +100,8 @@ TEST(UiDrawing, ScaledCanvasesDrawInScreenPixels) {
     object.AddComponent<Image>();
     ui.Step();
     const DrawItem& item = ui.backend.LastFrame().Items().at(0);
-    EXPECT_EQ(item.vertices[0].position, glm::vec2(440, 910));
-    EXPECT_EQ(item.vertices[2].position, glm::vec2(540, 960));
+    EXPECT_EQ(VerticesOf(item)[0].position, glm::vec2(440, 910));
+    EXPECT_EQ(VerticesOf(item)[2].position, glm::vec2(540, 960));
 }
 
 TEST(UiDrawing, AnInterfaceSkeletonOnACanvasIsDrawnInItsPlaceAmongTheElements) {
@@ -119,9 +121,9 @@ TEST(UiDrawing, AnInterfaceSkeletonOnACanvasIsDrawnInItsPlaceAmongTheElements) {
         const DrawItem& part = *drawn[i];
         EXPECT_EQ(part.layer, Canvas::kBaseLayer);
         EXPECT_TRUE(part.clipped) << "clipped by the mask above it";
-        EXPECT_LE(part.vertices.empty() ? part.color.a : part.vertices[0].color.a, 0.5f) << "faded by the group";
+        EXPECT_LE(VerticesOf(part).empty() ? part.color.a : VerticesOf(part)[0].color.a, 0.5f) << "faded by the group";
     }
-    EXPECT_EQ(drawn[4]->vertices[0].color.r, 0.2f) << "the later sibling on top";
+    EXPECT_EQ(VerticesOf(*drawn[4])[0].color.r, 0.2f) << "the later sibling on top";
 
     picture.transform().SetParent(nullptr);  // off the canvas: it draws itself
     ui.Step();

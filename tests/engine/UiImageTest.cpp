@@ -149,12 +149,12 @@ TEST_F(UiImage, DrawsThroughItsPlacementWithTintAndGroupAlpha) {
     ASSERT_EQ(items.size(), 1u);
     const DrawItem& item = items[0];
     EXPECT_EQ(item.kind, PrimitiveKind::Polygon);
-    EXPECT_EQ(item.text, "Icons/Character1");
+    EXPECT_EQ(ui.backend.LastFrame().TextOf(item), "Icons/Character1");
     EXPECT_EQ(item.layer, Canvas::kBaseLayer);
-    EXPECT_EQ(item.vertices[0].position, glm::vec2(100, 150));
-    EXPECT_EQ(item.vertices[2].position, glm::vec2(300, 250));
-    EXPECT_EQ(item.vertices[2].uv, glm::vec2(1, 1));
-    EXPECT_EQ(item.vertices[0].color, (Color{0, 0.5f, 0, 0.5f}));
+    EXPECT_EQ(ui.backend.LastFrame().Vertices(item)[0].position, glm::vec2(100, 150));
+    EXPECT_EQ(ui.backend.LastFrame().Vertices(item)[2].position, glm::vec2(300, 250));
+    EXPECT_EQ(ui.backend.LastFrame().Vertices(item)[2].uv, glm::vec2(1, 1));
+    EXPECT_EQ(ui.backend.LastFrame().Vertices(item)[0].color, (Color{0, 0.5f, 0, 0.5f}));
     EXPECT_FALSE(item.clipped);
 }
 
@@ -181,8 +181,8 @@ TEST_F(UiImage, MeshEffectsGetTheVerticesEachTimeTheyAreRebuilt) {
     EXPECT_EQ(effect->calls, 1) << "built once, then kept";
     EXPECT_EQ(effect->seen, 4u);
     const DrawItem& item = ui.backend.LastFrame().Items().at(0);
-    EXPECT_EQ(item.vertices[0].color, (Color{1, 0, 0, 1})) << "lower left";
-    EXPECT_EQ(item.vertices[1].color, (Color{0, 0, 1, 1})) << "upper left";
+    EXPECT_EQ(ui.backend.LastFrame().Vertices(item)[0].color, (Color{1, 0, 0, 1})) << "lower left";
+    EXPECT_EQ(ui.backend.LastFrame().Vertices(item)[1].color, (Color{0, 0, 1, 1})) << "upper left";
 
     effect->SetVerticesDirty();
     ui.Step();
@@ -197,7 +197,7 @@ TEST_F(UiImage, MeshEffectsGetTheVerticesEachTimeTheyAreRebuilt) {
     effect->SetEnabled(false);
     ui.Step();
     EXPECT_EQ(effect->calls, 4) << "a disabled effect is not asked";
-    EXPECT_EQ(ui.backend.LastFrame().Items().at(0).vertices[1].color, Color32::From({1, 1, 1, 0.5f}).ToColor())
+    EXPECT_EQ(ui.backend.LastFrame().Vertices(ui.backend.LastFrame().Items().at(0))[1].color, Color32::From({1, 1, 1, 0.5f}).ToColor())
         << "and is gone at once";
     effect->SetEnabled(true);
     ui.Step();

@@ -154,10 +154,10 @@ TEST(UiText, WrapsWithinItsWidthAndDrawsEachColourRun) {
     ui.Step();
     auto items = TextItems(ui.backend.LastFrame());
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0]->text, "Increased");
-    EXPECT_EQ(items[1]->text, "15%");
+    EXPECT_EQ(ui.backend.LastFrame().TextOf(*items[0]), "Increased");
+    EXPECT_EQ(ui.backend.LastFrame().TextOf(*items[1]), "15%");
     EXPECT_EQ(items[1]->color, kGreen);
-    EXPECT_EQ(items[2]->text, " damage");
+    EXPECT_EQ(ui.backend.LastFrame().TextOf(*items[2]), " damage");
     EXPECT_FLOAT_EQ(items[1]->min.y, items[0]->min.y - 24) << "the second line";
     EXPECT_FLOAT_EQ(items[2]->min.x, items[1]->min.x + 3 * 11);
 

@@ -152,16 +152,17 @@ TEST_F(HealthBarTest, TheFillCoversItsShareOfTheTrackFromTheLeftUnderTheText) {
         if (item->kind == engine::PrimitiveKind::Text) text = item;
     }
     ASSERT_TRUE(fill && track && text);
-    auto width = [](const engine::DrawItem& polygon) {
+    const engine::DrawList& drawn = t.backend.LastFrame();
+    auto width = [&](const engine::DrawItem& polygon) {
         float low = 1e9f, high = -1e9f;
-        for (const auto& v : polygon.vertices) low = std::min(low, v.position.x), high = std::max(high, v.position.x);
+        for (const auto& v : drawn.Vertices(polygon)) low = std::min(low, v.position.x), high = std::max(high, v.position.x);
         return std::pair{low, high};
     };
     auto [fillLow, fillHigh] = width(*fill);
     auto [trackLow, trackHigh] = width(*track);
     EXPECT_FLOAT_EQ(fillLow, trackLow);
     EXPECT_NEAR(fillHigh - fillLow, 0.7f * (trackHigh - trackLow), 0.01f);
-    EXPECT_EQ(text->text, "35/50");
+    EXPECT_EQ(drawn.TextOf(*text), "35/50");
     EXPECT_GT(text->order, fill->order);
 }
 

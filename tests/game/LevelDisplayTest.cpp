@@ -24,7 +24,7 @@ struct BadgeTest : ::testing::Test {
     bool Drew(const std::string& text) {
         t.Step();
         const auto& items = t.backend.LastFrame().Items();
-        return std::any_of(items.begin(), items.end(), [&](const engine::DrawItem& i) { return i.text == text; });
+        return std::any_of(items.begin(), items.end(), [&](const engine::DrawItem& i) { return t.backend.LastFrame().TextOf(i) == text; });
     }
 };
 }  // namespace

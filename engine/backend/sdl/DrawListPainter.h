@@ -1,8 +1,11 @@
 #pragma once
 // Draws an engine DrawList onto an SDL renderer: a window's, or the software renderer of an
 // offscreen surface. The list's y-up pixels are flipped to SDL's y-down here and nowhere else.
+// Shapes that follow one another in drawing order go to SDL as one batch of triangles; only a
+// texture, a text or a change of clip rectangle ends a batch.
 #include <map>
 #include <string>
+#include <vector>
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
@@ -27,14 +30,18 @@ public:
     void AddImage(const std::string& name, TexturePtr texture);
 
 private:
-    void PaintItem(const DrawItem& item);
-    void PaintShape(const DrawItem& item);
-    void PaintPolygon(const DrawItem& item);
-    void FillRect(glm::vec2 min, glm::vec2 max, Color color);
-    void OutlineRect(glm::vec2 min, glm::vec2 max, Color color, float width);
-    void PaintText(const DrawItem& item);
-    void PaintImage(const DrawItem& item);
-    void PaintMesh(const Mesh& mesh, SDL_Texture* texture = nullptr);
+    void SetClip(const DrawItem& item);
+    void PaintItem(const DrawList& list, const DrawItem& item);
+    void PaintPolygon(const DrawList& list, const DrawItem& item);
+    void AddRect(glm::vec2 min, glm::vec2 max, SDL_Color color);
+    void AddOutlinedRect(glm::vec2 min, glm::vec2 max, SDL_Color color, float width);
+    void AddSparkles(const DrawItem& item, const SparkleBurst& burst);
+    void PaintText(const DrawList& list, const DrawItem& item);
+    void PaintImage(const DrawList& list, const DrawItem& item);
+    // The batch takes triangles of this texture (nullptr: untextured) from here on.
+    void UseTexture(SDL_Texture* texture);
+    void Flush();
+    SDL_Texture* FindImage(std::string_view name) const;
     SDL_FRect ToSdlRect(glm::vec2 min, glm::vec2 max) const;
     glm::vec2 ToSdl(glm::vec2 point) const;
 
@@ -42,6 +49,10 @@ private:
     TextCache text_;
     std::map<std::string, TexturePtr, std::less<>> images_;
     float screenHeight_ = 0;
+    Mesh batch_;
+    SDL_Texture* batchTexture_ = nullptr;
+    bool clipped_ = false;
+    SDL_Rect clip_{0, 0, 0, 0};
 };
 
 }  // namespace engine::sdl

@@ -1,6 +1,6 @@
 #pragma once
-// Triangle meshes for the shapes SDL has no call for, in SDL's own pixel space (top left, y down),
-// ready for SDL_RenderGeometry.
+// Triangles for the shapes SDL has no call for, in SDL's own pixel space (top left, y down),
+// added to a mesh that goes to SDL_RenderGeometry in one call.
 #include <vector>
 
 #include <SDL.h>
@@ -17,10 +17,14 @@ struct Mesh {
 
 SDL_Color ToSdlColor(Color color);
 
-Mesh FilledCircleMesh(glm::vec2 centre, float radius, SDL_Color color);
+void AddFilledCircle(Mesh& mesh, glm::vec2 centre, float radius, SDL_Color color);
 // A ring lying inside the circle's edge.
-Mesh CircleOutlineMesh(glm::vec2 centre, float radius, float width, SDL_Color color);
-// A quad of the given width centred on the segment; empty for a zero-length segment.
-Mesh ThickLineMesh(glm::vec2 from, glm::vec2 to, float width, SDL_Color color);
+void AddCircleOutline(Mesh& mesh, glm::vec2 centre, float radius, float width, SDL_Color color);
+// A quad of the given width centred on the segment; nothing for a zero-length segment.
+void AddThickLine(Mesh& mesh, glm::vec2 from, glm::vec2 to, float width, SDL_Color color);
+// An axis-aligned rectangle between two corners.
+void AddQuad(Mesh& mesh, glm::vec2 topLeft, glm::vec2 bottomRight, SDL_Color color);
+// A unit outline (y up, around the origin) scaled by size about centre, filled as a fan.
+void AddFan(Mesh& mesh, glm::vec2 centre, const std::vector<glm::vec2>& outline, float size, SDL_Color color);
 
 }  // namespace engine::sdl
