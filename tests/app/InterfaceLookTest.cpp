@@ -5,8 +5,11 @@
 #include "Scene/GameScene.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UI/Popup/UILosePopup.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/backend/sdl/ClearColor.h"
 #include "engine/backend/sdl/Screenshot.h"
+#include "support/KeptShot.h"
 #include "support/Pixels.h"
 #include "support/MeasuredText.h"
 #include "support/TestRuntime.h"
@@ -78,6 +81,7 @@ TEST_P(InterfaceLook, TheCurtainCoversTheScreenWhileClosed) {
     ExpectLabelsFit(curtain.gameObject());
 
     auto frame = Draw();
+    testing_support::KeepShot(frame.get(), "curtain", GetParam());
     Rgba cover = Expected(curtain.bg->color());
     glm::ivec2 size = GetParam();
     for (glm::ivec2 at : {glm::ivec2(0, 0), glm::ivec2(size.x - 1, size.y - 1), glm::ivec2(0, size.y - 1),
@@ -89,6 +93,22 @@ TEST_P(InterfaceLook, TheCurtainCoversTheScreenWhileClosed) {
     t.StepSeconds(UIManager::kCurtainOpened - 1.5f);
     EXPECT_FALSE(curtain.gameObject().activeSelf());
     EXPECT_NE(PixelAt(Draw().get(), 0, 0), cover);
+}
+
+TEST_P(InterfaceLook, TheDefeatPopupShowsTheSadMascotInsideItsPanel) {
+    t.StepSeconds(2.5f);
+    GameManager::Instance()->PlayLevel(1);
+    t.StepSeconds(UIManager::kCurtainOpened + 0.5f);
+    UILosePopup* popup = ui().ShowPopup<UILosePopup>(nullptr);
+    ASSERT_NE(popup, nullptr);
+    t.StepSeconds(1.0f);
+    auto frame = Draw();
+    testing_support::KeepShot(frame.get(), "defeat", GetParam());
+
+    auto* mascot = popup->gameObject().GetComponentInChildren<engine::SkeletonGraphic>();
+    ASSERT_NE(mascot, nullptr);
+    glm::vec2 at = glm::vec2(mascot->transform().position());
+    EXPECT_NE(PixelAt(frame.get(), int(at.x), int(at.y)), PixelAt(frame.get(), 2, 2)) << "the mascot shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceLook, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(768, 1024)),

@@ -43,19 +43,16 @@ TEST_F(DrawingTest, WorldSkeletonDrawsItsLookAtItsPlace) {
     t.Step();
 
     auto items = Drawn();
-    ASSERT_EQ(items.size(), 3u);  // body, accent, glyph
-    const DrawItem& body = *items[0];
-    EXPECT_EQ(body.kind, PrimitiveKind::Polygon);
-    EXPECT_EQ(body.z, 3);
-    EXPECT_EQ(body.vertices[0].position, glm::vec2(270 + 48, 480 + 96));
-    Extent extent = ExtentOf(body);
-    EXPECT_NEAR(extent.max.x - extent.min.x, 96, 1);  // 1 unit wide, doubled by the scale
-    EXPECT_NEAR(extent.max.y - extent.min.y, 48 * 0.866f, 1);  // a flat-topped hexagon
-    EXPECT_EQ(body.vertices[0].color, data->look.bodyColor * skeleton->tint);
-    EXPECT_EQ(items[1]->vertices[0].color, data->look.accentColor * skeleton->tint);
-    EXPECT_LT(ExtentOf(*items[1]).max.x, extent.max.x);
-    EXPECT_EQ(items[2]->kind, PrimitiveKind::Text);
-    EXPECT_EQ(items[2]->text, "F");
+    ASSERT_EQ(items.size(), 1u);  // every layer in one polygon
+    const DrawItem& look = *items[0];
+    EXPECT_EQ(look.kind, PrimitiveKind::Polygon);
+    EXPECT_EQ(look.z, 3);
+    Extent extent = ExtentOf(look);
+    EXPECT_NEAR(extent.min.x, 270 + 48 - 48, 0.01f);  // 1 unit wide, doubled by the scale
+    EXPECT_NEAR(extent.max.x, 270 + 48 + 48, 0.01f);
+    EXPECT_NEAR(extent.max.y - extent.min.y, 48, 0.01f);
+    EXPECT_EQ(look.vertices.front().color, data->look.layers[0].color * skeleton->tint);
+    EXPECT_EQ(look.vertices.back().color, data->look.layers[2].color * skeleton->tint);
 
     EXPECT_EQ(skeleton->boundsCenter(), glm::vec3(1, 2, 3));
     EXPECT_EQ(skeleton->boundsSize(), glm::vec3(2, 1, 0));
@@ -67,14 +64,18 @@ TEST_F(DrawingTest, PlayingAnimationMovesTheLookAndMirroringTurnsIt) {
     left->transform().SetLocalScale({-1, 1, 1});
     right->state().SetAnimation(0, "attack", false);
     left->state().SetAnimation(0, "attack", false);
-    t.StepSeconds(0.25f);  // the lunge at its furthest
+    t.StepSeconds(0.25f);  // the strike, on the attack's event
 
     const auto& items = t.backend.LastFrame().Items();
-    ASSERT_EQ(items.size(), 6u);
-    float rightShift = items[0].vertices[0].position.x - (270 - 96);
-    float leftShift = items[3].vertices[0].position.x - (270 + 96);
-    EXPECT_GT(rightShift, 10);
-    EXPECT_FLOAT_EQ(leftShift, -rightShift);
+    ASSERT_EQ(items.size(), 2u);
+    auto middle = [](const DrawItem& item) {
+        Extent extent = ExtentOf(item);
+        return (extent.min.x + extent.max.x) / 2;
+    };
+    float rightShift = middle(items[0]) - (270 - 96);
+    float leftShift = middle(items[1]) - (270 + 96);
+    EXPECT_GT(rightShift, 3);
+    EXPECT_NEAR(leftShift, -rightShift, 0.01f);
 }
 
 TEST_F(DrawingTest, AdvancesByScaledTimeAndOnlyWhileActive) {
@@ -129,7 +130,7 @@ TEST_F(DrawingTest, ClearStateReturnsToTheSetupPose) {
     EXPECT_EQ(skeleton->pose().offset, glm::vec2(0));
     EXPECT_EQ(skeleton->state().GetCurrent(0), nullptr);
     t.Step();
-    EXPECT_EQ(Drawn()[0]->vertices[0].position, glm::vec2(270, 480));
+    EXPECT_EQ(Drawn()[0]->vertices[0].position, glm::vec2(270 - 24, 480 - 24));  // the body's lower left
 }
 
 TEST_F(DrawingTest, InterfaceSkeletonDrawsInScreenPixels) {
@@ -137,8 +138,8 @@ TEST_F(DrawingTest, InterfaceSkeletonDrawsInScreenPixels) {
     graphic->pixelsPerUnit = 80;
     t.Step();
     auto items = Drawn();
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[0]->vertices[0].position, glm::vec2(100, 200));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->vertices[0].position, glm::vec2(100 - 40, 200 - 40));
     Extent extent = ExtentOf(*items[0]);
     EXPECT_NEAR(extent.max.x - extent.min.x, 80, 1);
 }
@@ -148,6 +149,6 @@ TEST_F(DrawingTest, SortingOrderReachesEveryPartOfTheLook) {
     skeleton->sortingOrder = 7;
     t.Step();
     auto items = Drawn();
-    ASSERT_EQ(items.size(), 3u);
-    for (const DrawItem* item : items) EXPECT_EQ(item->order, 7);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->order, 7);
 }
