@@ -6,6 +6,7 @@
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/UI/Base/UIManager.h"
 #include "Scripts/UI/Popup/UILosePopup.h"
+#include "Scripts/UI/Popup/UIWinPopup.h"
 #include "engine/animation/SkeletonGraphic.h"
 #include "engine/backend/sdl/ClearColor.h"
 #include "engine/backend/sdl/Screenshot.h"
@@ -109,6 +110,35 @@ TEST_P(InterfaceLook, TheDefeatPopupShowsTheSadMascotInsideItsPanel) {
     ASSERT_NE(mascot, nullptr);
     glm::vec2 at = glm::vec2(mascot->transform().position());
     EXPECT_NE(PixelAt(frame.get(), int(at.x), int(at.y)), PixelAt(frame.get(), 2, 2)) << "the mascot shows";
+}
+
+TEST_P(InterfaceLook, TheWinPopupsRewardBoxShowsTheCheeringMascotOrTheNewHero) {
+    t.StepSeconds(2.5f);
+    GameManager::Instance()->PlayLevel(1);
+    t.StepSeconds(UIManager::kCurtainOpened + 0.5f);
+    UIWinPopup* popup = ui().ShowPopup<UIWinPopup>(nullptr);
+    ASSERT_NE(popup, nullptr);
+    popup->Setup(3, {});
+    t.StepSeconds(1.0f);
+    auto frame = Draw();
+    testing_support::KeepShot(frame.get(), "win", GetParam());
+
+    engine::SkeletonGraphic* mascot = nullptr;
+    for (auto* graphic : popup->gameObject().GetComponentsInChildren<engine::SkeletonGraphic>(true))
+        if (graphic->skeletonData && graphic->skeletonData->name == "LoadingMascot") mascot = graphic;
+    ASSERT_NE(mascot, nullptr);
+    glm::ivec2 at(glm::vec2(mascot->transform().position()));
+    Rgba box = PixelAt(frame.get(), at.x, at.y + int(0.4f * mascot->pixelsPerUnit));  // above its crest
+    EXPECT_NE(PixelAt(frame.get(), at.x, at.y), box) << "without a new hero the mascot fills the box";
+
+    // A win that grants a hero shows it in a panel drawn over the cheer, covering it.
+    EXPECT_FALSE(popup->newItem->activeSelf());
+    engine::Rect cheer = mascot->transform().parent()->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect newHero = popup->newItem->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_EQ(cheer.xMin(), newHero.xMin());
+    EXPECT_EQ(cheer.yMin(), newHero.yMin());
+    EXPECT_EQ(cheer.width, newHero.width);
+    EXPECT_EQ(cheer.height, newHero.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceLook, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(768, 1024)),
