@@ -42,6 +42,14 @@ protected:
                 .get());
     }
     UIManager& ui() { return *UIManager::Instance(); }
+    // A popup shown over level 1 once its curtain has opened.
+    template <class Popup>
+    Popup* ShowOverTheLevel() {
+        t.StepSeconds(2.5f);
+        GameManager::Instance()->PlayLevel(1);
+        t.StepSeconds(UIManager::kCurtainOpened + 0.5f);
+        return ui().ShowPopup<Popup>(nullptr);
+    }
     // Every label below root fits the canvas's width.
     void ExpectLabelsFit(const engine::GameObject& root) {
         float width = ui().GetCanvasSize().x;
@@ -97,10 +105,7 @@ TEST_P(InterfaceLook, TheCurtainCoversTheScreenWhileClosed) {
 }
 
 TEST_P(InterfaceLook, TheDefeatPopupShowsTheSadMascotInsideItsPanel) {
-    t.StepSeconds(2.5f);
-    GameManager::Instance()->PlayLevel(1);
-    t.StepSeconds(UIManager::kCurtainOpened + 0.5f);
-    UILosePopup* popup = ui().ShowPopup<UILosePopup>(nullptr);
+    UILosePopup* popup = ShowOverTheLevel<UILosePopup>();
     ASSERT_NE(popup, nullptr);
     t.StepSeconds(1.0f);
     auto frame = Draw();
@@ -112,11 +117,8 @@ TEST_P(InterfaceLook, TheDefeatPopupShowsTheSadMascotInsideItsPanel) {
     EXPECT_NE(PixelAt(frame.get(), int(at.x), int(at.y)), PixelAt(frame.get(), 2, 2)) << "the mascot shows";
 }
 
-TEST_P(InterfaceLook, TheWinPopupsRewardBoxShowsTheCheeringMascotOrTheNewHero) {
-    t.StepSeconds(2.5f);
-    GameManager::Instance()->PlayLevel(1);
-    t.StepSeconds(UIManager::kCurtainOpened + 0.5f);
-    UIWinPopup* popup = ui().ShowPopup<UIWinPopup>(nullptr);
+TEST_P(InterfaceLook, TheWinPopupsRewardBoxShowsTheCheeringMascotWhereANewHeroWouldStand) {
+    UIWinPopup* popup = ShowOverTheLevel<UIWinPopup>();
     ASSERT_NE(popup, nullptr);
     popup->Setup(3, {});
     t.StepSeconds(1.0f);
