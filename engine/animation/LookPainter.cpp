@@ -53,8 +53,7 @@ std::array<Affine, kLookPartCount> PartFrames(const SkeletonLook& look, const Sk
 }
 
 bool Shown(const LookLayer& layer, const LookShow& show) {
-    int bit = std::clamp(show.level, 1, 32) - 1;
-    while (bit > 0 && !(layer.levels >> bit)) --bit;  // past the last level given: as the last
+    int bit = std::clamp(show.level, 1, kLookLevels) - 1;
     if (!((layer.levels >> bit) & 1u)) return false;
     auto listed = [&](const std::vector<std::string>& names) {
         return std::find(names.begin(), names.end(), show.animation) != names.end();
@@ -83,7 +82,7 @@ void AddShape(DrawItem& item, const std::vector<glm::vec2>& points, const std::v
 void DrawLook(DrawList& list, const SkeletonLook& look, const SkeletonPose& pose, const LookPlacement& placement,
               Color tint, const LookShow& show) {
     if (!(pose.alpha > 0) || look.layers.empty()) return;
-    float growth = 1 + kGrowthPerLevel * static_cast<float>(std::clamp(show.level, 1, 3) - 1);
+    float growth = 1 + kGrowthPerLevel * static_cast<float>(std::clamp(show.level, 1, kLookLevels) - 1);
     Affine whole{Stretch(placement.size) * Turn(pose.rotation) * Stretch(pose.scale * growth),
                  placement.centre + placement.size * pose.offset};
     std::array<Affine, kLookPartCount> frames = PartFrames(look, pose);

@@ -18,6 +18,8 @@ namespace engine {
 // body and the legs on the root.
 enum class LookPart { Body, Head, ArmBack, ArmFront, Weapon, LegBack, LegFront };
 inline constexpr int kLookPartCount = 7;
+// The levels a look tells apart; a higher one is drawn as the last.
+inline constexpr int kLookLevels = 3;
 
 struct LookLayer {
     LookPart part = LookPart::Body;
@@ -26,7 +28,7 @@ struct LookLayer {
     std::vector<glm::vec2> outline;
     std::vector<glm::vec2> rim;  // the outline grown outwards, point for point; empty: no rim
     std::vector<int> triangles;  // three outline indices each, for the outline and the rim alike
-    // Bit n - 1 set: shown at level n. Levels past the last bit show as the last one.
+    // Bit n - 1 set: shown at level n.
     unsigned levels = ~0u;
     // Shown only while one of these animations plays on track 0 (none listed: always), and never
     // while one of `hiddenIn` does.

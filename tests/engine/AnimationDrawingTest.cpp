@@ -152,3 +152,48 @@ TEST_F(DrawingTest, SortingOrderReachesEveryPartOfTheLook) {
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0]->order, 7);
 }
+
+TEST(LookLayers, EachLayerShowsAtItsLevelsAndInItsAnimations) {
+    struct Case {
+        unsigned levels;
+        std::vector<std::string> shownIn, hiddenIn;
+        int level;
+        const char* animation;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0b001, {}, {}, 1, "", true},           {0b001, {}, {}, 2, "", false},  // replaced once merged
+        {0b110, {}, {}, 1, "", false},          {0b110, {}, {}, 3, "", true},
+        {0b100, {}, {}, 5, "", true},           // beyond the last level: as the last
+        {~0u, {"shock"}, {}, 1, "shock", true}, {~0u, {"shock"}, {}, 1, "idle", false},
+        {~0u, {}, {"shock"}, 1, "shock", false}, {~0u, {}, {"shock"}, 1, "", true},
+    };
+    for (const Case& c : cases) {
+        SkeletonLook look = testing_support::SquaresLook(colors::White, colors::Black);
+        look.layers.resize(1);
+        look.layers[0].levels = c.levels;
+        look.layers[0].shownIn = c.shownIn;
+        look.layers[0].hiddenIn = c.hiddenIn;
+        DrawList list;
+        DrawLook(list, look, SkeletonPose{}, {.centre = {50, 50}, .size = {40, 40}}, colors::White,
+                 {.level = c.level, .animation = c.animation});
+        ASSERT_EQ(list.Items().size(), 1u);
+        EXPECT_EQ(!list.Items()[0].vertices.empty(), c.shown) << c.levels << " at level " << c.level << " in \""
+                                                              << c.animation << "\"";
+    }
+}
+
+TEST(LookLayers, TheWeaponFollowsTheFrontArmAndAFlashLightsTheLookUp) {
+    SkeletonLook look = testing_support::SquaresLook(Color::Rgb(0x204080), Color::Rgb(0x204080));
+    look.layers[2].part = LookPart::Weapon;  // the arm square, held as a weapon
+    SkeletonPose pose;
+    pose.Part(LookPart::ArmFront).rotation = 90;  // the arm's pivot is (0.3, 0)
+    DrawList list;
+    DrawLook(list, look, pose, {.centre = {0, 0}, .size = {100, 100}}, colors::White, {.flash = 1});
+    const auto& vertices = list.Items()[0].vertices;
+    // The weapon's lower right corner (45, -10), turned a quarter about (30, 0), lies at (40, 15).
+    glm::vec2 corner = vertices[vertices.size() - 3].position;
+    EXPECT_NEAR(corner.x, 40, 0.01f);
+    EXPECT_NEAR(corner.y, 15, 0.01f);
+    EXPECT_EQ(vertices.front().color, colors::White) << "fully flashed";
+}
