@@ -19,6 +19,19 @@ struct Animation {
     float duration = 0;  // seconds
     std::vector<AnimationEvent> events;  // in time order
     Motion motion = Motion::None;
+    // Seconds in at which an attack lands; below 0: at its first event, or early with none.
+    float strikeTime = -1;
+
+    // The phase 0..1 at which the motion's strike lands.
+    float StrikePhase() const {
+        if (!(duration > 0)) return 0;
+        float time = strikeTime >= 0 ? strikeTime : !events.empty() ? events.front().time : kEarlyStrike * duration;
+        return time / duration;
+    }
+
+private:
+    // A shot let go as the attack starts: a short wind-up before it.
+    static constexpr float kEarlyStrike = 0.15f;
 };
 
 }  // namespace engine

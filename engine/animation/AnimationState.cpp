@@ -96,7 +96,7 @@ void AnimationState::Apply(SkeletonPose& pose) {
     pose = SkeletonPose{};
     for (auto& [index, track] : tracks_) {
         if (const TrackEntry* entry = track.current.get())
-            track.pose = PoseOf(entry->animation().motion, PhaseOf(*entry));  // the empty animation: setup
+            track.pose = PoseOf(entry->animation().motion, PhaseOf(*entry), entry->animation().StrikePhase());  // the empty animation: setup
         pose.Add(track.pose);
     }
 }

@@ -1,6 +1,9 @@
 #pragma once
-// Draws a skeleton's look in a pose: the body shape, its accent inside, the glyph on top, all at
-// the same depth and in that order.
+// Draws a skeleton's look in a pose as one polygon: every shown layer's rim first, then every
+// shown layer's fill, back to front, so the character gets one outline and its parts overlap in
+// the order the look lists them.
+#include <string_view>
+
 #include <glm/vec2.hpp>
 
 #include "engine/animation/Motion.h"
@@ -17,7 +20,14 @@ struct LookPlacement {
     float z = 0;
 };
 
+// Which of the look's layers show, and how bright.
+struct LookShow {
+    int level = 1;  // also grows the look a little at levels 2 and 3
+    std::string_view animation;  // playing on track 0; empty when none
+    float flash = 0;             // 0..1 of the way to white
+};
+
 void DrawLook(DrawList& list, const SkeletonLook& look, const SkeletonPose& pose, const LookPlacement& placement,
-              Color tint);
+              Color tint, const LookShow& show = {});
 
 }  // namespace engine

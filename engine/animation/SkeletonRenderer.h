@@ -16,6 +16,11 @@ public:
     SkeletonDataPtr skeletonData;
     // Multiplies every colour of the look.
     Color tint = colors::White;
+    // Picks the look's layers drawn for that level (a merged piece shows its new level at once).
+    int level = 1;
+
+    // Lights the whole look up white for a moment, fading out (a hit).
+    void Flash();
 
     AnimationState& state() { return state_; }
     const AnimationState& state() const { return state_; }
@@ -42,6 +47,7 @@ private:
     AnimationState state_;
     SkeletonPose pose_;
     bool valid_ = false;
+    float flashLeft_ = 0;  // seconds
 };
 
 }  // namespace engine

@@ -22,6 +22,10 @@ constexpr float kOverhang = 60;
 // The frame's sides at a multiplier of 1: a thin band just inside the screen.
 constexpr float kBorder = kOverhang + 6;
 constexpr float kCornerRadius = 60;
+// Height over width of the opening's frame on a phone (1080x1920 with the overhang). The sides
+// are thinner by this much than the top and the bottom, so the opening keeps the screen's shape as
+// it grows from the middle, not a thin strip down the screen that widens later.
+constexpr float kOpeningTallness = (1920 + 2 * kOverhang) / (1080 + 2 * kOverhang);
 
 constexpr float kMascotPixelsPerUnit = 240;
 
@@ -34,7 +38,7 @@ UILoading& BuildCurtain(GameObject& canvas, engine::SkeletonDataPtr mascot) {
     bg.rectTransform().SetSizeDelta(glm::vec2(2 * kOverhang));
     bg.SetColor(kCurtain);
     bg.SetType(engine::ImageType::Sliced);
-    bg.SetBorder(glm::vec4(kBorder));
+    bg.SetBorder({kBorder / kOpeningTallness, kBorder, kBorder / kOpeningTallness, kBorder});
     bg.SetFillCenter(false);
     bg.SetCornerRadius(kCornerRadius);  // takes every press while it runs
     // A soft shade the curtain's edge casts into the opening.

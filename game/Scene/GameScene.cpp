@@ -103,7 +103,7 @@ void BuildGameScene(engine::Runtime& runtime, const GameData& data) {
     RegisterPowerCardPopupTemplate(resources);
     CreateEnemyPool(runtime.pools(), resources, data);
     RegisterStatusEffectTemplates(resources);
-    RegisterWinPopupTemplate(resources);
+    RegisterWinPopupTemplate(resources, data.skeletons.Find("LoadingMascot"));
     RegisterLosePopupTemplate(resources, data.skeletons.Find("LosePopup"));
     RegisterPausePopupTemplate(resources);
     RegisterDialoguePopupTemplate(resources, data.skeletons);

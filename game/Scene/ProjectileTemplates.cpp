@@ -101,17 +101,10 @@ const std::array<Shot, 9> kShots{{
     {9, "Projectiles/PoisonBomb", MakePoisonBomb},
 }};
 
-// Below this brightness a body colour would not shine on the dark ground: the accent is used.
-constexpr float kDarkestShot = 0.35f;
-
-float Brightness(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
-
-// The hero's body colour, or its accent when the body is too dark for a shot.
+// The colour that stands for the hero.
 Color HeroColour(const GameData& data, int heroId) {
     engine::SkeletonDataPtr skeleton = data.skeletons.Find("Character" + std::to_string(heroId));
-    if (!skeleton) return palette::Power;
-    const engine::SkeletonLook& look = skeleton->look;
-    return Brightness(look.bodyColor) < kDarkestShot ? look.accentColor : look.bodyColor;
+    return skeleton ? skeleton->look.keyColor : palette::Power;
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ constexpr float kIconGap = 16;
 // Heroes' looks are 0.8 units across: 120 layout units inside the icon.
 constexpr float kIconPixelsPerUnit = 150;
 constexpr float kNewHeroPixelsPerUnit = 300;
+constexpr float kMascotPixelsPerUnit = 170;  // the 1.5-unit mascot inside the 400-high box
+constexpr glm::vec2 kRewardBoxCentre{0, -170};
+constexpr glm::vec2 kRewardBoxSize{780, 400};
 
 void BuildHeroIcon(GameObject& root) {
     root.AddComponent<engine::RectTransform>()->SetSizeDelta(glm::vec2(kIconSize));
@@ -28,12 +31,26 @@ void BuildHeroIcon(GameObject& root) {
             [](engine::SkeletonGraphic& graphic) { graphic.pixelsPerUnit = kIconPixelsPerUnit; });
 }
 
+// What the reward box holds when a win grants no hero: the mascot cheering. The new-hero panel,
+// built after it in the same place, covers it when it shows.
+void BuildCheer(GameObject& panel, const engine::SkeletonDataPtr& mascot) {
+    GameObject& box = MakeShape(panel, "Cheer", kRewardBoxCentre, kRewardBoxSize, style::kField, 36).gameObject();
+    MakeTitle(box, "Caption", "The village is safe!", {0, 145}, 52, style::kSecondary);
+    MakeRect(box, "Mascot", {0, -35}, glm::vec2(260))
+        .gameObject()
+        .AddComponentWith<engine::SkeletonGraphic>([&](engine::SkeletonGraphic& graphic) {
+            graphic.skeletonData = mascot;
+            graphic.pixelsPerUnit = kMascotPixelsPerUnit;
+        });
+}
+
 // The panel that shows the hero a win granted; returns it with its picture.
 GameObject& BuildNewItem(GameObject& panel, engine::SkeletonGraphic*& picture) {
-    GameObject& box = MakeShape(panel, "NewItem", {0, -150}, {780, 440}, style::kHighlight, 36).gameObject();
-    MakeTitle(box, "Caption", "New hero unlocked!", {0, 165}, 52, style::kSecondary);
-    MakeShape(box, "Halo", {0, -35}, glm::vec2(300), palette::PowerPale, 150);
-    picture = MakeRect(box, "Picture", {0, -35}, glm::vec2(300))
+    GameObject& box =
+        MakeShape(panel, "NewItem", kRewardBoxCentre, kRewardBoxSize, style::kHighlight, 36).gameObject();
+    MakeTitle(box, "Caption", "New hero unlocked!", {0, 145}, 52, style::kSecondary);
+    MakeShape(box, "Halo", {0, -35}, glm::vec2(270), palette::PowerPale, 135);
+    picture = MakeRect(box, "Picture", {0, -35}, glm::vec2(270))
                   .gameObject()
                   .AddComponentWith<engine::SkeletonGraphic>(
                       [](engine::SkeletonGraphic& graphic) { graphic.pixelsPerUnit = kNewHeroPixelsPerUnit; });
@@ -41,15 +58,17 @@ GameObject& BuildNewItem(GameObject& panel, engine::SkeletonGraphic*& picture) {
     return box;
 }
 
-void BuildWinPopup(GameObject& root, const engine::Template* heroIcon) {
+void BuildWinPopup(GameObject& root, const engine::Template* heroIcon, const engine::SkeletonDataPtr& mascot) {
     root.AddComponent<engine::RectTransform>()->StretchToParent();
     popup_layout::Frame frame = popup_layout::BuildFrame(root, kPanelSize);
     GameObject& panel = frame.panel.gameObject();
     popup_layout::AddRibbon(panel, "Victory!", palette::PowerDeep);
     engine::Text& level = popup_layout::AddRow(panel, "Level", 420, 88);
     engine::Text& waves = popup_layout::AddRow(panel, "Wave", 335, 50, style::kMutedText);
-    MakeShape(panel, "Team", {0, 165}, {820, 190}, style::kField, 36);
-    engine::RectTransform& holder = MakeRect(panel, "HolderChar", {0, 165}, {820, kIconSize});
+    MakeTitle(panel, "TeamCaption", "Your team", {0, 252}, 40, style::kMutedText);
+    MakeShape(panel, "Team", {0, 125}, {820, 170}, style::kField, 36);
+    engine::RectTransform& holder = MakeRect(panel, "HolderChar", {0, 125}, {820, kIconSize});
+    BuildCheer(panel, mascot);
     engine::SkeletonGraphic* newHero = nullptr;
     GameObject& newItem = BuildNewItem(panel, newHero);
     engine::Button& next = popup_layout::AddButton(panel, "NextButton", "Next", -520);
@@ -71,8 +90,8 @@ void BuildWinPopup(GameObject& root, const engine::Template* heroIcon) {
 
 }  // namespace
 
-void RegisterWinPopupTemplate(engine::Resources& resources) {
+void RegisterWinPopupTemplate(engine::Resources& resources, engine::SkeletonDataPtr mascot) {
     const engine::Template* heroIcon = &resources.Register(kWinHeroIconTemplate, BuildHeroIcon);
     resources.Register(UIManager::kPopupFolder + ViewName<UIWinPopup>(),
-                       [heroIcon](GameObject& root) { BuildWinPopup(root, heroIcon); });
+                       [heroIcon, mascot](GameObject& root) { BuildWinPopup(root, heroIcon, mascot); });
 }

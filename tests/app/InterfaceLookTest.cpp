@@ -5,8 +5,12 @@
 #include "Scene/GameScene.h"
 #include "Scripts/Manager/GameManager.h"
 #include "Scripts/UI/Base/UIManager.h"
+#include "Scripts/UI/Popup/UILosePopup.h"
+#include "Scripts/UI/Popup/UIWinPopup.h"
+#include "engine/animation/SkeletonGraphic.h"
 #include "engine/backend/sdl/ClearColor.h"
 #include "engine/backend/sdl/Screenshot.h"
+#include "support/KeptShot.h"
 #include "support/Pixels.h"
 #include "support/MeasuredText.h"
 #include "support/TestRuntime.h"
@@ -38,6 +42,14 @@ protected:
                 .get());
     }
     UIManager& ui() { return *UIManager::Instance(); }
+    // A popup shown over level 1 once its curtain has opened.
+    template <class Popup>
+    Popup* ShowOverTheLevel() {
+        t.StepSeconds(2.5f);
+        GameManager::Instance()->PlayLevel(1);
+        t.StepSeconds(UIManager::kCurtainOpened + 0.5f);
+        return ui().ShowPopup<Popup>(nullptr);
+    }
     // Every label below root fits the canvas's width.
     void ExpectLabelsFit(const engine::GameObject& root) {
         float width = ui().GetCanvasSize().x;
@@ -78,6 +90,7 @@ TEST_P(InterfaceLook, TheCurtainCoversTheScreenWhileClosed) {
     ExpectLabelsFit(curtain.gameObject());
 
     auto frame = Draw();
+    testing_support::KeepShot(frame.get(), "curtain", GetParam());
     Rgba cover = Expected(curtain.bg->color());
     glm::ivec2 size = GetParam();
     for (glm::ivec2 at : {glm::ivec2(0, 0), glm::ivec2(size.x - 1, size.y - 1), glm::ivec2(0, size.y - 1),
@@ -89,6 +102,45 @@ TEST_P(InterfaceLook, TheCurtainCoversTheScreenWhileClosed) {
     t.StepSeconds(UIManager::kCurtainOpened - 1.5f);
     EXPECT_FALSE(curtain.gameObject().activeSelf());
     EXPECT_NE(PixelAt(Draw().get(), 0, 0), cover);
+}
+
+TEST_P(InterfaceLook, TheDefeatPopupShowsTheSadMascotInsideItsPanel) {
+    UILosePopup* popup = ShowOverTheLevel<UILosePopup>();
+    ASSERT_NE(popup, nullptr);
+    t.StepSeconds(1.0f);
+    auto frame = Draw();
+    testing_support::KeepShot(frame.get(), "defeat", GetParam());
+
+    auto* mascot = popup->gameObject().GetComponentInChildren<engine::SkeletonGraphic>();
+    ASSERT_NE(mascot, nullptr);
+    glm::vec2 at = glm::vec2(mascot->transform().position());
+    EXPECT_NE(PixelAt(frame.get(), int(at.x), int(at.y)), PixelAt(frame.get(), 2, 2)) << "the mascot shows";
+}
+
+TEST_P(InterfaceLook, TheWinPopupsRewardBoxShowsTheCheeringMascotWhereANewHeroWouldStand) {
+    UIWinPopup* popup = ShowOverTheLevel<UIWinPopup>();
+    ASSERT_NE(popup, nullptr);
+    popup->Setup(3, {});
+    t.StepSeconds(1.0f);
+    auto frame = Draw();
+    testing_support::KeepShot(frame.get(), "win", GetParam());
+
+    engine::SkeletonGraphic* mascot = nullptr;
+    for (auto* graphic : popup->gameObject().GetComponentsInChildren<engine::SkeletonGraphic>(true))
+        if (graphic->skeletonData && graphic->skeletonData->name == "LoadingMascot") mascot = graphic;
+    ASSERT_NE(mascot, nullptr);
+    glm::ivec2 at(glm::vec2(mascot->transform().position()));
+    Rgba box = PixelAt(frame.get(), at.x, at.y + int(0.4f * mascot->pixelsPerUnit));  // above its crest
+    EXPECT_NE(PixelAt(frame.get(), at.x, at.y), box) << "without a new hero the mascot fills the box";
+
+    // A win that grants a hero shows it in a panel drawn over the cheer, covering it.
+    EXPECT_FALSE(popup->newItem->activeSelf());
+    engine::Rect cheer = mascot->transform().parent()->gameObject().GetComponent<engine::RectTransform>()->ScreenRect();
+    engine::Rect newHero = popup->newItem->GetComponent<engine::RectTransform>()->ScreenRect();
+    EXPECT_EQ(cheer.xMin(), newHero.xMin());
+    EXPECT_EQ(cheer.yMin(), newHero.yMin());
+    EXPECT_EQ(cheer.width, newHero.width);
+    EXPECT_EQ(cheer.height, newHero.height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, InterfaceLook, ::testing::Values(glm::ivec2(540, 960), glm::ivec2(768, 1024)),

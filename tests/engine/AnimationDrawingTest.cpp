@@ -44,19 +44,16 @@ TEST_F(DrawingTest, WorldSkeletonDrawsItsLookAtItsPlace) {
     t.Step();
 
     auto items = Drawn();
-    ASSERT_EQ(items.size(), 3u);  // body, accent, glyph
-    const DrawItem& body = *items[0];
-    EXPECT_EQ(body.kind, PrimitiveKind::Polygon);
-    EXPECT_EQ(body.z, 3);
-    EXPECT_EQ(VerticesOf(body)[0].position, glm::vec2(270 + 48, 480 + 96));
-    Extent extent = ExtentOf(body);
-    EXPECT_NEAR(extent.max.x - extent.min.x, 96, 1);  // 1 unit wide, doubled by the scale
-    EXPECT_NEAR(extent.max.y - extent.min.y, 48 * 0.866f, 1);  // a flat-topped hexagon
-    EXPECT_EQ(VerticesOf(body)[0].color, data->look.bodyColor * skeleton->tint);
-    EXPECT_EQ(VerticesOf(*items[1])[0].color, data->look.accentColor * skeleton->tint);
-    EXPECT_LT(ExtentOf(*items[1]).max.x, extent.max.x);
-    EXPECT_EQ(items[2]->kind, PrimitiveKind::Text);
-    EXPECT_EQ(t.backend.LastFrame().TextOf(*items[2]), "F");
+    ASSERT_EQ(items.size(), 1u);  // every layer in one polygon
+    const DrawItem& look = *items[0];
+    EXPECT_EQ(look.kind, PrimitiveKind::Polygon);
+    EXPECT_EQ(look.z, 3);
+    Extent extent = ExtentOf(look);
+    EXPECT_NEAR(extent.min.x, 270 + 48 - 48, 0.01f);  // 1 unit wide, doubled by the scale
+    EXPECT_NEAR(extent.max.x, 270 + 48 + 48, 0.01f);
+    EXPECT_NEAR(extent.max.y - extent.min.y, 48, 0.01f);
+    EXPECT_EQ(VerticesOf(look).front().color, data->look.layers[0].color * skeleton->tint);
+    EXPECT_EQ(VerticesOf(look).back().color, data->look.layers[2].color * skeleton->tint);
 
     EXPECT_EQ(skeleton->boundsCenter(), glm::vec3(1, 2, 3));
     EXPECT_EQ(skeleton->boundsSize(), glm::vec3(2, 1, 0));
@@ -68,14 +65,18 @@ TEST_F(DrawingTest, PlayingAnimationMovesTheLookAndMirroringTurnsIt) {
     left->transform().SetLocalScale({-1, 1, 1});
     right->state().SetAnimation(0, "attack", false);
     left->state().SetAnimation(0, "attack", false);
-    t.StepSeconds(0.25f);  // the lunge at its furthest
+    t.StepSeconds(0.25f);  // the strike, on the attack's event
 
     const auto& items = t.backend.LastFrame().Items();
-    ASSERT_EQ(items.size(), 6u);
-    float rightShift = VerticesOf(items[0])[0].position.x - (270 - 96);
-    float leftShift = VerticesOf(items[3])[0].position.x - (270 + 96);
-    EXPECT_GT(rightShift, 10);
-    EXPECT_FLOAT_EQ(leftShift, -rightShift);
+    ASSERT_EQ(items.size(), 2u);
+    auto middle = [](const DrawItem& item) {
+        Extent extent = ExtentOf(item);
+        return (extent.min.x + extent.max.x) / 2;
+    };
+    float rightShift = middle(items[0]) - (270 - 96);
+    float leftShift = middle(items[1]) - (270 + 96);
+    EXPECT_GT(rightShift, 3);
+    EXPECT_NEAR(leftShift, -rightShift, 0.01f);
 }
 
 TEST_F(DrawingTest, AdvancesByScaledTimeAndOnlyWhileActive) {
@@ -130,7 +131,7 @@ TEST_F(DrawingTest, ClearStateReturnsToTheSetupPose) {
     EXPECT_EQ(skeleton->pose().offset, glm::vec2(0));
     EXPECT_EQ(skeleton->state().GetCurrent(0), nullptr);
     t.Step();
-    EXPECT_EQ(VerticesOf(*Drawn()[0])[0].position, glm::vec2(270, 480));
+    EXPECT_EQ(VerticesOf(*Drawn()[0])[0].position, glm::vec2(270 - 24, 480 - 24));  // the body's lower left
 }
 
 TEST_F(DrawingTest, InterfaceSkeletonDrawsInScreenPixels) {
@@ -138,8 +139,8 @@ TEST_F(DrawingTest, InterfaceSkeletonDrawsInScreenPixels) {
     graphic->pixelsPerUnit = 80;
     t.Step();
     auto items = Drawn();
-    ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(VerticesOf(*items[0])[0].position, glm::vec2(100, 200));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(VerticesOf(*items[0])[0].position, glm::vec2(100 - 40, 200 - 40));
     Extent extent = ExtentOf(*items[0]);
     EXPECT_NEAR(extent.max.x - extent.min.x, 80, 1);
 }
@@ -149,6 +150,51 @@ TEST_F(DrawingTest, SortingOrderReachesEveryPartOfTheLook) {
     skeleton->sortingOrder = 7;
     t.Step();
     auto items = Drawn();
-    ASSERT_EQ(items.size(), 3u);
-    for (const DrawItem* item : items) EXPECT_EQ(item->order, 7);
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->order, 7);
+}
+
+TEST(LookLayers, EachLayerShowsAtItsLevelsAndInItsAnimations) {
+    struct Case {
+        unsigned levels;
+        std::vector<std::string> shownIn, hiddenIn;
+        int level;
+        const char* animation;
+        bool shown;
+    };
+    const Case cases[] = {
+        {0b001, {}, {}, 1, "", true},           {0b001, {}, {}, 2, "", false},  // replaced once merged
+        {0b110, {}, {}, 1, "", false},          {0b110, {}, {}, 3, "", true},
+        {0b100, {}, {}, 5, "", true},           // beyond the last level: as the last
+        {~0u, {"shock"}, {}, 1, "shock", true}, {~0u, {"shock"}, {}, 1, "idle", false},
+        {~0u, {}, {"shock"}, 1, "shock", false}, {~0u, {}, {"shock"}, 1, "", true},
+    };
+    for (const Case& c : cases) {
+        SkeletonLook look = testing_support::SquaresLook(colors::White, colors::Black);
+        look.layers.resize(1);
+        look.layers[0].levels = c.levels;
+        look.layers[0].shownIn = c.shownIn;
+        look.layers[0].hiddenIn = c.hiddenIn;
+        DrawList list;
+        DrawLook(list, look, SkeletonPose{}, {.centre = {50, 50}, .size = {40, 40}}, colors::White,
+                 {.level = c.level, .animation = c.animation});
+        ASSERT_EQ(list.Items().size(), 1u);
+        EXPECT_EQ(!list.Vertices(list.Items()[0]).empty(), c.shown) << c.levels << " at level " << c.level << " in \""
+                                                              << c.animation << "\"";
+    }
+}
+
+TEST(LookLayers, TheWeaponFollowsTheFrontArmAndAFlashLightsTheLookUp) {
+    SkeletonLook look = testing_support::SquaresLook(Color::Rgb(0x204080), Color::Rgb(0x204080));
+    look.layers[2].part = LookPart::Weapon;  // the arm square, held as a weapon
+    SkeletonPose pose;
+    pose.Part(LookPart::ArmFront).rotation = 90;  // the arm's pivot is (0.3, 0)
+    DrawList list;
+    DrawLook(list, look, pose, {.centre = {0, 0}, .size = {100, 100}}, colors::White, {.flash = 1});
+    auto vertices = list.Vertices(list.Items()[0]);
+    // The weapon's lower right corner (45, -10), turned a quarter about (30, 0), lies at (40, 15).
+    glm::vec2 corner = vertices[vertices.size() - 3].position;
+    EXPECT_NEAR(corner.x, 40, 0.01f);
+    EXPECT_NEAR(corner.y, 15, 0.01f);
+    EXPECT_EQ(vertices.front().color, colors::White) << "fully flashed";
 }

@@ -223,11 +223,11 @@ TEST_F(AnimationStateTest, PoseFollowsThePlayingMotion) {
     state.SetAnimation(0, "attack", false);
     Step(Frames(0.25f));  // the middle of the lunge
     state.Apply(pose);
-    EXPECT_GT(pose.offset.x, 0.2f);
+    EXPECT_GT(pose.offset.x, 0.05f);
 
     state.ClearTrack(0);  // a cleared track leaves the pose where it was
     state.Apply(pose);
-    EXPECT_GT(pose.offset.x, 0.2f);
+    EXPECT_GT(pose.offset.x, 0.05f);
 
     state.SetToSetupPose();
     state.Apply(pose);
@@ -236,7 +236,7 @@ TEST_F(AnimationStateTest, PoseFollowsThePlayingMotion) {
     state.SetAnimation(0, "die", false);
     Step(Frames(2.0f));  // held on the last frame
     state.Apply(pose);
-    EXPECT_FLOAT_EQ(pose.alpha, 0.25f);
+    EXPECT_FLOAT_EQ(pose.alpha, 0);  // faded out
     state.SetEmptyAnimation(0, 0);  // back to the setup pose
     state.Apply(pose);
     EXPECT_FLOAT_EQ(pose.alpha, 1);

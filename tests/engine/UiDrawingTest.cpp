@@ -116,18 +116,16 @@ TEST(UiDrawing, AnInterfaceSkeletonOnACanvasIsDrawnInItsPlaceAmongTheElements) {
     back.gameObject().AddComponent<RectMask>();
     ui.Step();
     std::vector<const DrawItem*> drawn = ui.backend.LastFrame().Sorted();
-    ASSERT_EQ(drawn.size(), 2u + 3u) << "two images and the skeleton's three shapes, once";
-    for (int i = 1; i <= 3; ++i) {
-        const DrawItem& part = *drawn[i];
-        EXPECT_EQ(part.layer, Canvas::kBaseLayer);
-        EXPECT_TRUE(part.clipped) << "clipped by the mask above it";
-        EXPECT_LE(VerticesOf(part).empty() ? part.color.a : VerticesOf(part)[0].color.a, 0.5f) << "faded by the group";
-    }
-    EXPECT_EQ(VerticesOf(*drawn[4])[0].color.r, 0.2f) << "the later sibling on top";
+    ASSERT_EQ(drawn.size(), 2u + 1u) << "two images and the skeleton's one polygon, once";
+    const DrawItem& look = *drawn[1];
+    EXPECT_EQ(look.layer, Canvas::kBaseLayer);
+    EXPECT_TRUE(look.clipped) << "clipped by the mask above it";
+    EXPECT_LE(VerticesOf(look)[0].color.a, 0.5f) << "faded by the group";
+    EXPECT_EQ(VerticesOf(*drawn[2])[0].color.r, 0.2f) << "the later sibling on top";
 
     picture.transform().SetParent(nullptr);  // off the canvas: it draws itself
     ui.Step();
     drawn = ui.backend.LastFrame().Sorted();
-    ASSERT_EQ(drawn.size(), 5u);
+    ASSERT_EQ(drawn.size(), 3u);
     EXPECT_EQ(drawn[0]->layer, 7);
 }

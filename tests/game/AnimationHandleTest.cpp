@@ -183,11 +183,11 @@ TEST_F(AnimationHandleTest, EmptyQueueTintResetAndActivation) {
     EXPECT_EQ(handle->skeletonAnimation()->tint, blue);
 
     t.StepSeconds(0.5f);
-    EXPECT_NE(handle->skeletonAnimation()->pose().rotation, 0);
+    EXPECT_NE(handle->skeletonAnimation()->pose().Part(engine::LookPart::Head).rotation, 0);
     handle->ResetAnimator();
     EXPECT_TRUE(handle->layerAnimator.empty());
     EXPECT_EQ(Current(), "");
-    EXPECT_EQ(handle->skeletonAnimation()->pose().rotation, 0);
+    EXPECT_EQ(handle->skeletonAnimation()->pose().Part(engine::LookPart::Head).rotation, 0);
 
     TrackEntry* idle = handle->PlayAnimation("idle", 0, 0, true, false);
     t.StepSeconds(0.25f);

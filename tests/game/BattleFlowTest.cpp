@@ -71,7 +71,7 @@ TEST(BattleFlow, EachClearedWavePaysTheNextWavesGoldAndGoesBackToPreparation) {
     EXPECT_EQ(LevelController::levelState(), ELevelState::Battle);
     EXPECT_FALSE(FightButtonShown(scene));
     EXPECT_TRUE(level.towerPowers[0]->listLine.empty());  // the drawn lines go for the fight
-    ExpectFraming(framed, {1.5f, 1.5f, 0}, {10, 10, 0});
+    ExpectFraming(framed, {1.5f, 1.5f, 0}, {6.4f, 6.4f, 0});  // 1.6 times the 4x4 board
 
     struct After {
         int gold;

@@ -60,7 +60,8 @@ std::map<std::string, json> ValidFiles() {
         return json{{"name", name}, {"animations", list}};
     };
     auto look = [](const std::string& name) {
-        return json{{"name", name}, {"shape", "Circle"}, {"bodyColor", "#336699"}, {"accentColor", "#FFFFFF"}, {"size", 0.8}};
+        json layer = {{"color", "#336699"}, {"circle", {0, 0, 40}}};
+        return json{{"name", name}, {"size", 0.8}, {"layers", {layer}}};
     };
     json skeletons = {skeleton("Enemy_1", {"idle", "move", "attack", "die"}), skeleton("Character1", {"idle", "attack", "shock"}),
                       skeleton("Character2", {"idle", "attack", "shock"}), skeleton("NPC_Mira", {"idle"})};

@@ -34,8 +34,11 @@ const engine::Animation& Expect(const engine::SkeletonData& skeleton, const char
 
 const char* kGoodSkeleton = R"({"skeletons": [{"name": "Enemy_1", "animations": [
     {"name": "attack", "duration": 0.8, "motion": "Lunge", "events": [{"time": 0.4, "name": "hit"}]}]}]})";
-const char* kGoodLook = R"({"looks": [{"name": "Enemy_1", "shape": "Triangle",
-    "bodyColor": "#8E2C2C", "accentColor": "#f2c14e", "size": 0.7}]})";
+const char* kGoodLook = R"({"looks": [{"name": "Enemy_1", "size": 0.7, "pivots": {"armFront": [10, 0]},
+    "layers": [{"color": "#8E2C2C", "rect": [-40, -40, 40, 40]},
+               {"part": "armFront", "color": "#f2c14e", "capsule": [[10, 0], [30, 0]], "width": 10, "levels": [2, 3]},
+               {"part": "head", "color": "#FFFFFF", "poly": [[0, 0], [20, 0], [20, 20], [10, 5], [0, 20]],
+                "rim": false, "shownIn": ["attack"]}]}]})";
 }  // namespace
 
 TEST(SkeletonFiles, ShippedSkeletonsCoverEveryCaller) {
@@ -49,7 +52,7 @@ TEST(SkeletonFiles, ShippedSkeletonsCoverEveryCaller) {
         auto hero = get("Character" + std::to_string(i));
         for (const char* name : {"idle", "shock", "attack"}) EXPECT_GT(Expect(*hero, name).duration, 0);
     }
-    for (int i = 1; i <= 6; ++i) {
+    for (int i = 1; i <= 8; ++i) {
         auto enemy = get("Enemy_" + std::to_string(i));
         for (const char* name : {"idle", "move", "die"}) Expect(*enemy, name);
         const auto& attack = Expect(*enemy, "attack");
@@ -90,10 +93,26 @@ TEST(SkeletonFiles, ReadsAnimationsAndLooks) {
     const auto& attack = *enemy->FindAnimation("attack");
     EXPECT_FLOAT_EQ(attack.duration, 0.8f);
     EXPECT_EQ(attack.motion, engine::Motion::Lunge);
-    EXPECT_EQ(enemy->look.shape, engine::LookShape::Triangle);
-    EXPECT_EQ(enemy->look.bodyColor, engine::Color::Rgb(0x8E2C2C));
-    EXPECT_EQ(enemy->look.accentColor, engine::Color::Rgb(0xF2C14E));
-    EXPECT_EQ(enemy->look.glyph, "");
+    EXPECT_FLOAT_EQ(attack.StrikePhase(), 0.5f);  // on its event
+
+    const engine::SkeletonLook& look = enemy->look;
+    EXPECT_FLOAT_EQ(look.size, 0.7f);
+    EXPECT_EQ(look.keyColor, engine::Color::Rgb(0x8E2C2C));  // the first layer's
+    EXPECT_EQ(look.pivots[static_cast<int>(engine::LookPart::ArmFront)], glm::vec2(0.1f, 0));
+    ASSERT_EQ(look.layers.size(), 3u);
+    const engine::LookLayer& body = look.layers[0];
+    EXPECT_EQ(body.part, engine::LookPart::Body);
+    EXPECT_EQ(body.triangles.size(), 6u);  // a square: two triangles
+    ASSERT_EQ(body.rim.size(), 4u);
+    EXPECT_GT(body.rim[2].x, 0.4f);  // grown outwards
+    const engine::LookLayer& arm = look.layers[1];
+    EXPECT_EQ(arm.part, engine::LookPart::ArmFront);
+    EXPECT_EQ(arm.color, engine::Color::Rgb(0xF2C14E));
+    EXPECT_EQ(arm.levels, 0b110u);
+    const engine::LookLayer& face = look.layers[2];
+    EXPECT_EQ(face.triangles.size(), 9u);  // a notched five-sided outline
+    EXPECT_TRUE(face.rim.empty());
+    EXPECT_EQ(face.shownIn, std::vector<std::string>{"attack"});
 }
 
 TEST(SkeletonFiles, BrokenFilesNameFileEntryAndField) {
@@ -107,6 +126,12 @@ TEST(SkeletonFiles, BrokenFilesNameFileEntryAndField) {
     auto look = [](const char* fields) {
         auto json = nlohmann::json::parse(kGoodLook);
         json["looks"][0].update(nlohmann::json::parse(fields));
+        return json.dump();
+    };
+    // The good look with its first layer replaced.
+    auto layer = [](const char* fields) {
+        auto json = nlohmann::json::parse(kGoodLook);
+        json["looks"][0]["layers"][0] = nlohmann::json::parse(fields);
         return json.dump();
     };
     const Case cases[] = {
@@ -123,16 +148,39 @@ TEST(SkeletonFiles, BrokenFilesNameFileEntryAndField) {
          "expected None, Sway, Lunge, Shake, Bob, Fade, Pulse or Click, got \"Spin\""},
         {R"({"skeletons": [{"name": "A", "animations": []}, {"name": "A", "animations": []}]})", kGoodLook,
          R"(skeletons.json: skeletons[1]: field "name": "A" is used by an earlier skeleton)"},
-        {kGoodSkeleton, look(R"({"bodyColor": "red"})"),
-         R"(looks.json: looks[0]: field "bodyColor": expected a colour like "#1A2B3C", got "red")"},
-        {kGoodSkeleton, look(R"({"accentColor": "#F2C14"})"),
-         R"(looks.json: looks[0]: field "accentColor": expected a colour like "#1A2B3C", got "#F2C14")"},
+        {skeleton(R"({"name": "attack", "duration": 0.5, "strike": 0.6})"), kGoodLook,
+         "skeletons.json: skeletons[0].animations[0]: field \"strike\": "
+         "expected 0 to 0.5 (the animation's duration), got 0.6"},
         {kGoodSkeleton, look(R"({"size": 0})"), R"(looks.json: looks[0]: field "size": expected more than 0, got 0)"},
-        {kGoodSkeleton, look(R"({"glyph": "ABCD"})"),
-         R"(looks.json: looks[0]: field "glyph": expected at most 3 characters, got "ABCD")"},
-        {kGoodSkeleton, look(R"({"shape": "Blob"})"),
-         "looks.json: looks[0]: field \"shape\": "
-         "expected Circle, RoundedSquare, Diamond, Triangle, Pentagon, Hexagon, Octagon or Star, got \"Blob\""},
+        {kGoodSkeleton, look(R"({"key": "red"})"),
+         R"(looks.json: looks[0]: field "key": expected a colour like "#1A2B3C", got "red")"},
+        {kGoodSkeleton, look(R"({"layers": []})"), R"(looks.json: looks[0]: field "layers": must hold at least one layer)"},
+        {kGoodSkeleton, look(R"({"pivots": {"tail": [0, 0]}})"),
+         "looks.json: looks[0].pivots: field \"tail\": "
+         "expected body, head, armBack, armFront, weapon, legBack or legFront, got \"tail\""},
+        {kGoodSkeleton, layer(R"({"color": "#F2C14", "circle": [0, 0, 5]})"),
+         R"(looks.json: looks[0].layers[0]: field "color": expected a colour like "#1A2B3C", got "#F2C14")"},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF"})"),
+         "looks.json: looks[0].layers[0]: "
+         "expected exactly one shape of \"circle\", \"ellipse\", \"rect\", \"capsule\" or \"poly\""},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF", "circle": [0, 0, 5], "rect": [0, 0, 5, 5]})"),
+         "looks.json: looks[0].layers[0]: "
+         "expected exactly one shape of \"circle\", \"ellipse\", \"rect\", \"capsule\" or \"poly\""},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF", "circle": [0, 5]})"),
+         R"(looks.json: looks[0].layers[0]: field "circle": expected 3 numbers, got [0,5])"},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF", "poly": [[0, 0], [10, 10]]})"),
+         R"(looks.json: looks[0].layers[0]: field "poly": expected a list of at least 3 points, got [[0,0],[10,10]])"},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF", "poly": [[0, 0], [10, 10], [0, 10], [10, 0]]})"),
+         "looks.json: looks[0].layers[0]: the shape encloses no area or crosses itself"},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF", "poly": [[0, 0], [10, 0], [20, 0]]})"),
+         "looks.json: looks[0].layers[0]: the shape encloses no area or crosses itself"},
+        {kGoodSkeleton, layer(R"({"part": "tail", "color": "#FFFFFF", "circle": [0, 0, 5]})"),
+         "looks.json: looks[0].layers[0]: field \"part\": "
+         "expected body, head, armBack, armFront, weapon, legBack or legFront, got \"tail\""},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF", "circle": [0, 0, 5], "levels": [4]})"),
+         R"(looks.json: looks[0].layers[0]: field "levels": expected levels 1 to 3, got 4)"},
+        {kGoodSkeleton, layer(R"({"color": "#FFFFFF", "circle": [0, 0, 5], "shownIn": "attack"})"),
+         R"(looks.json: looks[0].layers[0]: field "shownIn": expected a list of animation names, got "attack")"},
         {kGoodSkeleton, look(R"({"name": "Enemy_9"})"),
          R"(looks.json: looks[0]: field "name": no skeleton "Enemy_9" in skeletons.json)"},
         {kGoodSkeleton, R"({"looks": []})", "skeletons.json: skeletons[0]: no look in looks.json"},

@@ -26,6 +26,7 @@
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/pool/PoolDirectory.h"
 #include "support/BareGameManager.h"
+#include "support/FakeSkeleton.h"
 #include "support/TestClips.h"
 #include "support/TestRuntime.h"
 
@@ -41,7 +42,7 @@ inline engine::SkeletonDataPtr EnemySkeleton() {
         {"attack", 0.5f, {{0.25f, "hit"}, {0.375f, "swish"}}, Motion::Lunge},
         {"die", 0.75f, {}, Motion::Fade},
     };
-    data->look = {engine::LookShape::Triangle, engine::Color::Rgb(0x8E2C2C), engine::Color::Rgb(0xF2C14E), 1.0f, "1"};
+    data->look = SquaresLook(engine::Color::Rgb(0x8E2C2C), engine::Color::Rgb(0xF2C14E));
     return data;
 }
 

@@ -10,6 +10,7 @@ void Character::Initialize(const CharacterObjectSO& definition) {
     characterObject = &definition;
     characterStats = definition.orginalStat;
     level = 1;
+    ShowLevel();
     const engine::Template* badge = engine::Runtime::Current().resources().Load(LevelDisplay::kResourcePath);
     if (!badge) return;
     levelDisplay = engine::Instantiate(*badge, &gameObject())->GetComponent<LevelDisplay>();
@@ -19,6 +20,13 @@ void Character::Initialize(const CharacterObjectSO& definition) {
 void Character::LevelUp() {
     level += 1;
     if (levelDisplay) levelDisplay->SetLevel(level);
+    ShowLevel();
+}
+
+// The picture shows the level too, so a merge reads at once and not only on the badge.
+void Character::ShowLevel() {
+    if (engine::SkeletonAnimation* skeleton = animationHandle ? animationHandle->skeletonAnimation() : nullptr)
+        skeleton->level = level;
 }
 
 void Character::Flip(glm::vec2 targetPostion) {

@@ -60,4 +60,6 @@ public:
     void OnStartWave() override;
     void OnPrepareWave() override;
     engine::Transform& transform() const override { return Component::transform(); }
+private:
+    void ShowLevel();
 };

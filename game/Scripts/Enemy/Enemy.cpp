@@ -91,6 +91,7 @@ void Enemy::TakeDamage(const DamageInfo& damageInfo) {
 }
 
 void Enemy::SpawnHitEffect() {
+    if (engine::SkeletonAnimation* skeleton = animEnemy ? animEnemy->skeletonAnimation() : nullptr) skeleton->Flash();
     auto* fx = FactoryObject::Spawn<engine::ParticleEffect>(kPoolName, kHitEffect, &gameObject());
     if (!fx) return;
     fx->transform().SetPosition(transform().position() + glm::vec3(0, 0.5f, 0));

@@ -25,7 +25,7 @@
 namespace {
 // The camera takes in the board and the ground the enemies cross during a wave, and closes in
 // again, a little below the centre, for the preparation.
-constexpr float kBattleFraming = 2.5f;
+constexpr float kBattleFraming = 1.6f;  // the board and the ground the enemies cross, filling the screen
 constexpr float kPrepareFraming = 1.3f;
 constexpr float kPrepareShiftY = -2.0f;
 constexpr float kFramingSeconds = 1.0f;

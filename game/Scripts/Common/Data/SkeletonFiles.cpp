@@ -1,16 +1,15 @@
 #include "Scripts/Common/Data/SkeletonFiles.h"
 
 #include <algorithm>
-#include <cctype>
 #include <sstream>
 #include <vector>
 
 #include "Scripts/Common/Data/DataReader.h"
+#include "Scripts/Common/Data/LookReader.h"
 
 namespace {
 constexpr const char* kSkeletonsFile = "skeletons.json";
 constexpr const char* kLooksFile = "looks.json";
-constexpr size_t kMaxGlyphLength = 3;
 
 std::string Number(float value) {
     std::ostringstream text;
@@ -30,30 +29,12 @@ std::string UniqueName(const DataReader& entry, std::vector<std::string>& seen, 
     return name;
 }
 
-engine::Color ColourField(const DataReader& entry, const std::string& field) {
-    std::string text = entry.String(field);
-    bool wellFormed = text.size() == 7 && text[0] == '#' &&
-                      std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); });
-    if (!wellFormed) entry.Fail(field, "expected a colour like \"#1A2B3C\", got " + Quoted(text));
-    return engine::Color::Rgb(static_cast<uint32_t>(std::stoul(text.substr(1), nullptr, 16)));
-}
-
 engine::Motion MotionField(const DataReader& entry) {
     std::string name = entry.String("motion", "None");
     auto motion = engine::MotionFromName(name);
     if (!motion)
         entry.Fail("motion", "expected None, Sway, Lunge, Shake, Bob, Fade, Pulse or Click, got " + Quoted(name));
     return *motion;
-}
-
-engine::LookShape ShapeField(const DataReader& entry) {
-    std::string name = entry.String("shape");
-    auto shape = engine::LookShapeFromName(name);
-    if (!shape)
-        entry.Fail("shape",
-                   "expected Circle, RoundedSquare, Diamond, Triangle, Pentagon, Hexagon, Octagon or Star, got " +
-                       Quoted(name));
-    return *shape;
 }
 
 engine::AnimationEvent ReadEvent(const DataReader& entry, float duration) {
@@ -77,22 +58,15 @@ engine::Animation ReadAnimation(const DataReader& entry, std::vector<std::string
         animation.events.push_back(ReadEvent(key, animation.duration));
     std::stable_sort(animation.events.begin(), animation.events.end(),
                      [](const auto& a, const auto& b) { return a.time < b.time; });
+    if (entry.Has("strike")) {
+        animation.strikeTime = entry.Float("strike");
+        if (animation.strikeTime < 0 || animation.strikeTime > animation.duration)
+            entry.Fail("strike", "expected 0 to " + Number(animation.duration) + " (the animation's duration), got " +
+                                     Number(animation.strikeTime));
+    }
     return animation;
 }
 
-engine::SkeletonLook ReadLook(const DataReader& entry) {
-    engine::SkeletonLook look;
-    look.shape = ShapeField(entry);
-    look.bodyColor = ColourField(entry, "bodyColor");
-    look.accentColor = ColourField(entry, "accentColor");
-    look.size = entry.Float("size");
-    if (!(look.size > 0)) entry.Fail("size", "expected more than 0, got " + Number(look.size));
-    look.glyph = entry.String("glyph", "");
-    if (look.glyph.size() > kMaxGlyphLength)
-        entry.Fail("glyph", "expected at most " + std::to_string(kMaxGlyphLength) + " characters, got " +
-                                Quoted(look.glyph));
-    return look;
-}
 }  // namespace
 
 engine::SkeletonDataPtr SkeletonCatalogue::Find(std::string_view name) const {

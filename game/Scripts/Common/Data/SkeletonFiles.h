@@ -5,11 +5,12 @@
 //
 //   skeletons.json  {"skeletons": [{"name": "Enemy_1", "animations": [
 //                       {"name": "attack", "duration": 0.8, "motion": "Lunge",
-//                        "events": [{"time": 0.4, "name": "hit"}]}, ...]}, ...]}
-//   looks.json      {"looks": [{"name": "Enemy_1", "shape": "Triangle", "bodyColor": "#8E2C2C",
-//                       "accentColor": "#F2C14E", "size": 0.8, "glyph": "1"}, ...]}
+//                        "events": [{"time": 0.4, "name": "hit"}], "strike": 0.4}, ...]}, ...]}
+//   looks.json      {"looks": [{"name": "Enemy_1", "size": 0.7, "layers": [...]}, ...]}
+//                   (the layers: see LookReader.h)
 //
-// "motion" and "events" may be left out (no motion, no events), as may "glyph".
+// "motion" and "events" may be left out (no motion, no events), as may "strike" (the seconds at
+// which an attack's blow lands in the drawing: by default its first event).
 #include <map>
 #include <string>
 #include <string_view>
