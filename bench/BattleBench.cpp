@@ -176,6 +176,7 @@ struct SettledBattle : CrowdedBattle {
         state.counters["enemies"] = static_cast<double>(level->spawnEnemy->enemys.size());
         state.counters["objects"] = static_cast<double>(runtime.scene().ObjectCount());
         state.counters["warm_up_frames"] = warmUpFrames;
+        state.counters["tweens"] = runtime.tweens().ActiveCount();
         const engine::DrawList& drawn = backend.LastFrame();
         state.counters["draw_items"] = static_cast<double>(drawn.Items().size());
         auto count = [&](engine::PrimitiveKind kind) {

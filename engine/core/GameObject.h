@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Life.h"
 #include "engine/core/Transform.h"
 
@@ -56,7 +57,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+                if (auto* typed = ComponentAs<T>(c.get())) return typed;
         return nullptr;
     }
     template <class T>
@@ -64,7 +65,7 @@ public:
         std::vector<T*> found;
         for (const auto& c : components_)
             if (c->IsAlive())
-                if (auto* typed = dynamic_cast<T*>(c.get())) found.push_back(typed);
+                if (auto* typed = ComponentAs<T>(c.get())) found.push_back(typed);
         return found;
     }
     // Depth first, this object first; inactive objects only when asked.

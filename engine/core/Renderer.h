@@ -48,6 +48,7 @@ public:
 private:
     friend class Scene;
     uint64_t drawSerial_ = 0;  // creation order among renderers, the order they draw in
+    bool listed_ = false;      // in the scene's list of active renderers
 };
 
 }  // namespace engine

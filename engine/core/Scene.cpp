@@ -34,11 +34,25 @@ void Scene::Register(Component* component) {
 
 void Scene::OnRendererActiveChanged(Component& component) {
     auto* renderer = static_cast<Renderer*>(&component);
-    auto place = std::lower_bound(activeRenderers_.begin(), activeRenderers_.end(), renderer,
-                                  [](const Renderer* a, const Renderer* b) { return a->drawSerial_ < b->drawSerial_; });
-    bool listed = place != activeRenderers_.end() && *place == renderer;
-    if (renderer->isActiveAndEnabled() && !listed) activeRenderers_.insert(place, renderer);
-    if (!renderer->isActiveAndEnabled() && listed) activeRenderers_.erase(place);
+    activeRenderersTidy_ = false;
+    if (!renderer->isActiveAndEnabled() || renderer->listed_) return;
+    renderer->listed_ = true;
+    activeRenderers_.push_back(renderer);
+}
+
+const std::vector<Renderer*>& Scene::activeRenderers() {
+    if (activeRenderersTidy_) return activeRenderers_;
+    std::erase_if(activeRenderers_, [](Renderer* r) {
+        r->listed_ = r->isActiveAndEnabled();
+        return !r->listed_;
+    });
+    // Those that stayed are still in order; only the ones that came since need sorting in.
+    auto byCreation = [](const Renderer* a, const Renderer* b) { return a->drawSerial_ < b->drawSerial_; };
+    auto came = std::is_sorted_until(activeRenderers_.begin(), activeRenderers_.end(), byCreation);
+    std::sort(came, activeRenderers_.end(), byCreation);
+    std::inplace_merge(activeRenderers_.begin(), came, activeRenderers_.end(), byCreation);
+    activeRenderersTidy_ = true;
+    return activeRenderers_;
 }
 
 void Scene::RemoveRoot(Transform* root) { std::erase(roots_, root); }

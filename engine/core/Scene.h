@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Life.h"
 
@@ -35,7 +36,7 @@ public:
     T* FindFirstActive() const {
         for (Component* c : components_)
             if (c->isActiveAndEnabled())
-                if (auto* typed = dynamic_cast<T*>(c)) return typed;
+                if (auto* typed = ComponentAs<T>(c)) return typed;
         return nullptr;
     }
     template <class T>
@@ -43,7 +44,7 @@ public:
         std::vector<T*> found;
         for (Component* c : components_)
             if (c->IsAlive() && (includeInactive || c->isActiveAndEnabled()))
-                if (auto* typed = dynamic_cast<T*>(c)) found.push_back(typed);
+                if (auto* typed = ComponentAs<T>(c)) found.push_back(typed);
         return found;
     }
 
@@ -51,7 +52,7 @@ public:
     size_t ObjectCount() const { return objects_.size(); }
     size_t ComponentCount() const { return components_.size(); }
     // The renderers that are enabled on active objects, in creation order: the ones drawn.
-    const std::vector<Renderer*>& activeRenderers() const { return activeRenderers_; }
+    const std::vector<Renderer*>& activeRenderers();
 
     // Frame phases, run by the Runtime in its fixed order.
     void RunFixedUpdates();
@@ -80,7 +81,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
+    // Pooled objects come and go many times a frame: a renderer that comes is appended, one
+    // that goes stays until the list is next read, which drops and sorts once.
     std::vector<Renderer*> activeRenderers_;
+    bool activeRenderersTidy_ = true;
     std::vector<DelayedDestroy> delayed_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -11,10 +12,12 @@
 namespace engine {
 namespace {
 
+// Without a list of them: the walk asks this of every object it passes, every frame.
 template <class T>
 T* EnabledComponent(const GameObject& object) {
-    for (T* component : object.GetComponents<T>())
-        if (component->enabled()) return component;
+    for (const auto& component : object.components())
+        if (component->IsAlive())
+            if (T* typed = ComponentAs<T>(component.get()); typed && typed->enabled()) return typed;
     return nullptr;
 }
 
@@ -45,17 +48,21 @@ CanvasElementState PassDown(const GameObject& object, CanvasElementState state) 
 }
 
 bool SortsOnItsOwn(const GameObject& object) {
-    for (Canvas* canvas : object.GetComponents<Canvas>())
-        if (canvas->enabled() && canvas->overrideSorting) return true;
+    for (const auto& component : object.components())
+        if (component->IsAlive())
+            if (auto* canvas = ComponentAs<Canvas>(component.get()); canvas && canvas->enabled() && canvas->overrideSorting)
+                return true;
     return false;
 }
 
 void Walk(GameObject& object, const CanvasElementState& state,
           const std::function<void(GameObject&, const CanvasElementState&)>& visit) {
     visit(object, state);
+    const std::vector<Transform*>& children = object.transform().children();
+    if (children.empty()) return;
     CanvasElementState down = PassDown(object, state);
-    std::vector<Transform*> children = object.transform().children();  // a visit may change them
-    for (Transform* child : children) {
+    std::vector<Transform*> walked = children;  // a visit may change them
+    for (Transform* child : walked) {
         GameObject& next = child->gameObject();
         if (!next.IsAlive() || !next.activeInHierarchy() || SortsOnItsOwn(next)) continue;
         Walk(next, Apply(next, down), visit);

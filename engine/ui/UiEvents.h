@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/PointerEventData.h"
@@ -82,7 +83,7 @@ std::vector<std::pair<Component*, H*>> HandlersOn(const GameObject& object) {
     std::vector<std::pair<Component*, H*>> found;
     for (const auto& component : object.components())
         if (component->isActiveAndEnabled())
-            if (auto* handler = dynamic_cast<H*>(component.get())) found.emplace_back(component.get(), handler);
+            if (auto* handler = ComponentAs<H>(component.get())) found.emplace_back(component.get(), handler);
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTree.h"
@@ -16,9 +17,11 @@ std::vector<RaycastResult> RaycastUI(glm::vec2 screenPoint) {
         std::vector<RaycastResult> inCanvas;
         ForEachInCanvas(*canvas, [&](GameObject& object, const CanvasElementState& state) {
             if (!state.blocksRaycasts || (state.clip && !state.clip->Contains(screenPoint))) return;
-            for (Graphic* graphic : object.GetComponents<Graphic>())
-                if (graphic->isActiveAndEnabled() && graphic->raycastTarget && graphic->Raycast(screenPoint))
+            for (const auto& component : object.components()) {
+                auto* graphic = component->isActiveAndEnabled() ? ComponentAs<Graphic>(component.get()) : nullptr;
+                if (graphic && graphic->raycastTarget && graphic->Raycast(screenPoint))
                     inCanvas.push_back({graphic, &object, canvas});
+            }
         });
         hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());
     }

@@ -100,6 +100,15 @@ TEST(Runtime, DrawsActiveRenderersInTheOrderTheyWereMade) {
     EXPECT_EQ(drawn(), "abcd");
     Destroy(&tags[2]->gameObject());
     EXPECT_EQ(drawn(), "abd");
+    tags[1]->SetEnabled(false);  // gone and back between two frames
+    tags[1]->SetEnabled(true);
+    EXPECT_EQ(drawn(), "abd");
+    tags[1]->SetEnabled(false);
+    EXPECT_EQ(drawn(), "ad");
+    tags[1]->SetEnabled(true);
+    tags[0]->SetEnabled(false);
+    Destroy(&tags[0]->gameObject());  // gone, then destroyed before the list is read
+    EXPECT_EQ(drawn(), "bd");
 }
 
 // The draw context works the camera's terms out once a frame: a camera moved or zoomed between

@@ -221,6 +221,39 @@ TEST_F(SceneFixture, GetComponentInChildrenHonoursActivity) {
     EXPECT_EQ(hidden->GetComponentInParent<Marker>(), marker);
 }
 
+// The type tests are learnt once per class: later objects, and interfaces reached across a second
+// base, must get the same answers as the first asking did.
+TEST_F(SceneFixture, GetComponentFindsByBaseAndInterfaceEveryTime) {
+    struct Shape : Component {};
+    struct Circle : Shape {};
+    struct Plain : Component {};
+    struct Touchable {
+        virtual ~Touchable() = default;
+        int id = 7;
+    };
+    struct Button : Touchable, Component {};  // the component is not at the start of the object
+
+    GameObject* plainOnly = scene().CreateGameObject("plain");
+    plainOnly->AddComponent<Plain>();
+    GameObject* mixed = scene().CreateGameObject("mixed");
+    mixed->AddComponent<Plain>();
+    Button* button = mixed->AddComponent<Button>();
+    Circle* circle = mixed->AddComponent<Circle>();
+
+    for (int asking = 0; asking < 2; ++asking) {
+        SCOPED_TRACE(asking);
+        EXPECT_EQ(plainOnly->GetComponent<Shape>(), nullptr);
+        EXPECT_EQ(plainOnly->GetComponent<Touchable>(), nullptr);
+        EXPECT_EQ(mixed->GetComponent<Shape>(), circle);
+        EXPECT_EQ(mixed->GetComponent<Circle>(), circle);
+        EXPECT_EQ(mixed->GetComponent<Button>(), button);
+        ASSERT_EQ(mixed->GetComponent<Touchable>(), static_cast<Touchable*>(button));
+        EXPECT_EQ(mixed->GetComponent<Touchable>()->id, 7);
+        EXPECT_EQ(mixed->GetComponents<Component>().size(), 3u);
+        EXPECT_EQ(scene().FindAll<Shape>(), std::vector<Shape*>{circle});
+    }
+}
+
 TEST_F(SceneFixture, ReparentingUpdatesActivity) {
     GameObject* off = scene().CreateGameObject("off");
     off->SetActive(false);
