@@ -141,7 +141,7 @@ TEST_P(CharacterArt, EveryHeroStaysOnItsTileAndEveryPictureInItsFrame) {
                     engine::DrawLook(list, skeleton->look, pose, placed, engine::colors::White,
                                      {.level = level, .animation = animation ? animation->name : ""});
                     if (list.Items().empty()) continue;  // faded out
-                    testing_support::Extent drawn = testing_support::ExtentOf(list.Items()[0]);
+                    testing_support::Extent drawn = testing_support::ExtentOf(list, list.Items()[0]);
                     SCOPED_TRACE(name + " " + (animation ? animation->name : "setup") + " at " +
                                  std::to_string(phase) + ", level " + std::to_string(level));
                     EXPECT_GE(drawn.min.x, 0);

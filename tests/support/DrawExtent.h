@@ -1,6 +1,6 @@
 #pragma once
-// What a polygon of the current runtime's last drawn frame holds, and the box it covers on the
-// screen.
+// What a polygon of the current runtime's last drawn frame (or of a list of the test's own) holds,
+// and the box it covers on the screen.
 #include <span>
 #include <utility>
 
@@ -22,13 +22,20 @@ struct Extent {
     glm::vec2 Centre() const { return (min + max) * 0.5f; }
 };
 
-inline Extent ExtentOf(const engine::DrawItem& polygon) {
+inline Extent ExtentOf(std::span<const engine::DrawVertex> vertices) {
     Extent e;
-    for (const auto& v : VerticesOf(polygon)) {
+    for (const auto& v : vertices) {
         e.min = glm::min(e.min, v.position);
         e.max = glm::max(e.max, v.position);
     }
     return e;
+}
+
+inline Extent ExtentOf(const engine::DrawItem& polygon) { return ExtentOf(VerticesOf(polygon)); }
+
+// A polygon of a list of the test's own.
+inline Extent ExtentOf(const engine::DrawList& list, const engine::DrawItem& polygon) {
+    return ExtentOf(list.Vertices(polygon));
 }
 
 }  // namespace testing_support
