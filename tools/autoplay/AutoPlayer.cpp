@@ -143,6 +143,7 @@ LevelResult AutoPlayer::PlayLevel() {
         }
         Step(runtime_, kWatchFrames);
         WatchEnemies();
+        if (onWatch) onWatch(runtime_);
     }
     return finish(false);
 }

@@ -5,6 +5,7 @@
 // every choice, watches which sides the enemies stand on, goes on past a win (and the main screen's play button) and stops at a loss.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,8 @@ public:
     LevelResult PlayLevel();
 
     engine::Runtime& runtime() { return runtime_; }
+    // Called each time the player has looked at the screen during play.
+    std::function<void(engine::Runtime&)> onWatch;
 
 private:
     struct Folder {

@@ -6,24 +6,31 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "AutoPlayer.h"
 #include "Scripts/Common/Data/GameData.h"
+#include "Scripts/Level/SpawnEnemy.h"
+#include "Scripts/Manager/LevelController.h"
 #include "Table.h"
+#include "engine/backend/sdl/ClearColor.h"
+#include "engine/backend/sdl/FontFile.h"
+#include "engine/backend/sdl/Screenshot.h"
 #include "engine/core/Log.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: autoplay [--levels A[-B]] [--campaign] [--strategy none|plain|strong|all] [--seeds N]\n"
-    "                [--first-seed S] [--data DIR] [--draw] [--no-header]\n"
+    "                [--first-seed S] [--data DIR] [--draw] [--shot FILE.png] [--no-header]\n"
     "  --levels A-B   the levels to play, each from a fresh game owning what earlier wins grant (1-20)\n"
     "  --campaign     one game a seed from level 1 through the levels in order, stopping at a loss\n"
     "  --strategy     who plays (all: each in turn)\n"
     "  --seeds N      runs a level and strategy, on seeds S, S+1, ... (10; S is 1)\n"
     "  --data DIR     the folder of the game's data files (the one the program was built with)\n"
-    "  --draw         draw every frame, as a window would\n";
+    "  --draw         draw every frame, as a window would\n"
+    "  --shot FILE    save the most crowded moment of the battles played as a PNG\n";
 
 struct Options {
     int firstLevel = 1;
@@ -34,6 +41,7 @@ struct Options {
     uint64_t firstSeed = 1;
     std::string data = GRIDCHARGE_DATA_DIR;
     bool draw = false;
+    std::string shot;
     bool header = true;
 };
 
@@ -71,6 +79,8 @@ Options Parse(int argc, char** argv) {
             options.data = value();
         } else if (arg == "--draw") {
             options.draw = true;
+        } else if (arg == "--shot") {
+            options.shot = value();
         } else if (arg == "--no-header") {
             options.header = false;
         } else {
@@ -80,13 +90,47 @@ Options Parse(int argc, char** argv) {
     return options;
 }
 
+// Saves the frame each time more enemies are alive in a battle than at any moment before.
+class CrowdedShot {
+public:
+    explicit CrowdedShot(std::string file) : file_(std::move(file)) {
+        if (file_.empty()) return;
+        auto font = engine::sdl::FindFontFile();
+        if (!font) throw std::runtime_error("--shot: no font to draw text with");
+        font_ = *font;
+    }
+
+    void Watch(autoplay::AutoPlayer& player) {
+        if (file_.empty()) return;
+        player.onWatch = [this](engine::Runtime& runtime) {
+            LevelController* level = LevelController::Instance();
+            if (!level || !level->spawnEnemy || LevelController::levelState() != ELevelState::Battle) return;
+            size_t alive = level->spawnEnemy->enemys.size();
+            if (alive <= mostAlive_) return;
+            mostAlive_ = alive;
+            runtime.Draw();
+            engine::sdl::SaveScreenshot(runtime.drawList(), runtime.ScreenSize(), engine::sdl::FrameClearColor(), font_,
+                                        file_);
+        };
+    }
+
+private:
+    std::string file_;
+    std::string font_;
+    size_t mostAlive_ = 0;
+};
+
 // Each level from a fresh game.
 void PlayLevels(const Options& options, const GameData& data) {
+    CrowdedShot shot(options.shot);
     for (int level = options.firstLevel; level <= options.lastLevel; ++level)
         for (autoplay::Strategy strategy : options.strategies) {
             std::vector<autoplay::LevelResult> runs;
-            for (int run = 0; run < options.seeds; ++run)
-                runs.push_back(autoplay::AutoPlayer(data, level, options.firstSeed + run, strategy, options.draw).PlayLevel());
+            for (int run = 0; run < options.seeds; ++run) {
+                autoplay::AutoPlayer player(data, level, options.firstSeed + run, strategy, options.draw);
+                shot.Watch(player);
+                runs.push_back(player.PlayLevel());
+            }
             autoplay::PrintRow(std::cout, level, strategy, runs);
             std::cout.flush();
         }
@@ -94,10 +138,12 @@ void PlayLevels(const Options& options, const GameData& data) {
 
 // One game a seed through the levels in order; a level's row counts the games that reached it.
 void PlayCampaign(const Options& options, const GameData& data) {
+    CrowdedShot shot(options.shot);
     for (autoplay::Strategy strategy : options.strategies) {
         std::map<int, std::vector<autoplay::LevelResult>> byLevel;
         for (int run = 0; run < options.seeds; ++run) {
             autoplay::AutoPlayer player(data, options.firstLevel, options.firstSeed + run, strategy, options.draw);
+            shot.Watch(player);
             for (int level = options.firstLevel; level <= options.lastLevel; ++level) {
                 autoplay::LevelResult result = player.PlayLevel();
                 byLevel[level].push_back(result);
