@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "ScratchFolder.h"
 #include "Scene/GameScene.h"
 #include "Scripts/Character/AttackingCharacter.h"
 #include "Scripts/Character/Character.h"
@@ -41,6 +40,7 @@
 #include "engine/backend/sdl/ShapeMesh.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/TempFolder.h"
 
 namespace {
 
@@ -322,10 +322,10 @@ void BM_WholeLevelHeadless(benchmark::State& state) {
     SharedBattle().reset();  // one runtime at a time
     double simulated = 0;
     for (auto _ : state) {
-        ScratchFolder folder;
+        engine::TempFolder folder("gridcharge-bench-");
         engine::HeadlessBackend backend;
         engine::Runtime runtime(backend, 7);
-        runtime.SetDataFolder(folder.path.string());
+        runtime.SetDataFolder(folder.path());
         DataManager::SetLevel(1);
         BuildGameScene(runtime, ShippedData());
         auto frame = [&] {

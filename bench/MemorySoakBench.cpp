@@ -7,7 +7,6 @@
 #include <string>
 #include <utility>
 
-#include "ScratchFolder.h"
 #include "Scene/GameScene.h"
 #include "Scripts/Character/Character.h"
 #include "Scripts/Common/Data/GameData.h"
@@ -26,6 +25,7 @@
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/TempFolder.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ class LevelLoop {
 public:
     explicit LevelLoop(const GameData& data) {
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        runtime_.SetDataFolder(folder_.path.string());
+        runtime_.SetDataFolder(folder_.path());
         DataManager::SetLevel(1);
         BuildGameScene(runtime_, data);
         items_ = &data.itemObjectContainer;
@@ -102,7 +102,7 @@ private:
         }
     }
 
-    ScratchFolder folder_;
+    engine::TempFolder folder_{"gridcharge-bench-"};
     engine::HeadlessBackend backend_;
     engine::Runtime runtime_{backend_, 7};
     const ItemObjectContainerSO* items_ = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <random>
 #include <string>
 
 #include "Popups.h"
@@ -55,23 +54,11 @@ bool Shown(const engine::Component& control) { return control.gameObject().activ
 
 }  // namespace
 
-AutoPlayer::Folder::Folder() {
-    std::random_device seed;
-    path = std::filesystem::temp_directory_path() /
-           ("gridcharge-autoplay-" + std::to_string(seed()) + std::to_string(seed()));
-    std::filesystem::create_directories(path);
-}
-
-AutoPlayer::Folder::~Folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 AutoPlayer::AutoPlayer(const GameData& data, int storedLevel, uint64_t seed, Strategy strategy, bool draw)
     : runtime_(backend_, seed), data_(data), storedLevel_(storedLevel), strategy_(strategy) {
     // Without drawing, nothing is drawn but the few frames the headless backend keeps anyway.
     if (!draw) runtime_.SetDrawInterval(1 << 30);
-    runtime_.SetDataFolder(folder_.path.string());
+    runtime_.SetDataFolder(folder_.path());
     DataManager::SetLevel(storedLevel);
     BuildGameScene(runtime_, data);
 }

@@ -4,7 +4,6 @@
 // dragging them onto cells as its strategy says, presses fight, takes the first power card of
 // every choice, watches which sides the enemies stand on, goes on past a win (and the main screen's play button) and stops at a loss.
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "Strategy.h"
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/core/Runtime.h"
+#include "engine/services/TempFolder.h"
 
 namespace autoplay {
 
@@ -47,12 +47,6 @@ public:
     std::function<void(engine::Runtime&)> onWatch;
 
 private:
-    struct Folder {
-        Folder();
-        ~Folder();
-        std::filesystem::path path;
-    };
-
     bool Preparing();
     void GrantEarlierRewardsOnce();
     // One preparation: the lesson's cards if it runs, then the strategy's moves, then fight.
@@ -63,7 +57,7 @@ private:
     void WatchEnemies();
     double GameSeconds();
 
-    Folder folder_;
+    engine::TempFolder folder_{"gridcharge-autoplay-"};
     engine::HeadlessBackend backend_;
     engine::Runtime runtime_;
     const GameData& data_;
