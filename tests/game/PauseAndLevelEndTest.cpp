@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Scripts/Level/SpawnEnemy.h"
+#include "Scripts/UI/Popup/UILosePopup.h"
 #include "Scripts/UI/Popup/UIPausePopup.h"
 #include "Scripts/UI/Popup/UIPowerCardPopup.h"
 #include "Scripts/UI/Popup/UIWinPopup.h"
@@ -124,6 +125,22 @@ TEST(LevelEnd, ThePauseButtonDoesNothingOnceTheLevelHasEnded) {
     EXPECT_FALSE(scene.game().isGamePaused());
     scene.StepSeconds(LevelController::kWinDelay);
     EXPECT_TRUE(scene.Won());
+}
+
+TEST(LevelEnd, ALossTakesDownAnOpenChoiceAndTheLosePopupShows) {
+    for (int choices : {1, 2}) {
+        SCOPED_TRACE(choices == 1 ? "one choice" : "a second level-up waiting behind the first");
+        Level scene;
+        for (int i = 0; i < choices; ++i) scene.game().ShowPowerCardPopup();
+        scene.StepSeconds(testing_support::kPowerCardOpeningSeconds);
+        ASSERT_TRUE(scene.game().isGamePaused());
+        scene.level().TakeDamage(LevelController::kStartHealth);  // the hit that lands with the level-up
+        scene.StepSeconds(kChoiceClosed);
+        EXPECT_FALSE(Showing<UIPowerCardPopup>());
+        EXPECT_FALSE(scene.game().IsPowerCardChoiceOpen()) << "no waiting choice opens over the lose popup";
+        EXPECT_TRUE(Showing<UILosePopup>());
+        EXPECT_FALSE(scene.game().isGamePaused());
+    }
 }
 
 TEST(LevelEnd, LeavingALevelTakesDownItsPausePopupAndChoice) {

@@ -67,6 +67,11 @@ void GameManager::ResumeGame() {
     levelController->spawnEnemy->ResumeEnemies();
 }
 
+void GameManager::CloseLevelPopupsAtLoss() {
+    DismissLevelPopups();
+    if (isGamePaused()) ResumeGame();
+}
+
 void GameManager::ShowPausePopup() {
     if (pausePopupOpen_ || LevelController::levelState() == ELevelState::End) return;
     pausePopupOpen_ = true;

@@ -57,6 +57,9 @@ public:
     // The state Playing; the enemies move again. Nothing while a reason to pause remains: the
     // pause popup or a power-card choice still open.
     void ResumeGame();
+    // A lost level's choice or pause popup would hide under the lose popup: both go, and the game
+    // runs on as after any loss.
+    void CloseLevelPopupsAtLoss();
     // Pauses under the pause popup, resuming when it closes; nothing while it is open already or
     // once the level has ended.
     void ShowPausePopup();

@@ -110,6 +110,7 @@ void LevelController::Lose() {
     levelState_ = ELevelState::End;
     spawnEnemy->StopSpawning();
     StopSupportSound();
+    if (GameManager* game = GameManager::Instance()) game->CloseLevelPopupsAtLoss();
     UIManager::Instance()->ShowPopup<UILosePopup>(nullptr);
 }
 
