@@ -25,6 +25,14 @@ const Template* Pool::FindTemplate(std::string_view templateName) const {
     return nullptr;
 }
 
+void Pool::LimitOut(const Template& source, size_t maxOut) {
+    if (maxOut == 0) {
+        budgets_.erase(&source);
+        return;
+    }
+    budgets_[&source].maxOut = maxOut;
+}
+
 GameObject* Pool::Spawn(const Template& source, GameObject* parent) {
     return Spawn(source, glm::vec3(0), glm::quat(1, 0, 0, 0), parent);
 }
@@ -40,6 +48,8 @@ GameObject* Pool::Spawn(std::string_view templateName, glm::vec3 position, glm::
 
 GameObject* Pool::Spawn(const Template& source, glm::vec3 position, glm::quat rotation, GameObject* parent) {
     parent = LiveOrNull(parent);
+    auto budget = budgets_.find(&source);
+    if (budget != budgets_.end()) MakeRoom(budget->second);
     GameObject* instance = TakeWaiting(source);
     if (instance) {
         instance->transform().SetParent(TransformOf(parent), false);
@@ -51,6 +61,7 @@ GameObject* Pool::Spawn(const Template& source, glm::vec3 position, glm::quat ro
     instance->transform().SetPosition(position);
     instance->transform().SetRotation(rotation);
     out_[instance] = {Handle<GameObject>(instance), &source};  // before OnEnable, which may return it
+    if (budget != budgets_.end()) budget->second.oldestFirst.emplace_back(instance);
     instance->SetActive(true);
     return instance;
 }
@@ -61,6 +72,19 @@ void Pool::ForgetDestroyedOut() {
     if (out_.size() < sweepAt_) return;
     std::erase_if(out_, [](const auto& entry) { return !entry.second.object; });
     sweepAt_ = std::max<size_t>(kFirstSweep, 2 * out_.size());
+}
+
+void Pool::MakeRoom(OutBudget& budget) {
+    auto& out = budget.oldestFirst;
+    while (!out.empty() && !out.front()) out.pop_front();
+    if (out.size() >= budget.maxOut) Despawn(out.front().Get());
+}
+
+// Instances go back mostly in the order they came out, so the search ends near the front.
+void Pool::ForgetOut(OutBudget& budget, const GameObject* instance) {
+    auto& out = budget.oldestFirst;
+    auto found = std::find_if(out.begin(), out.end(), [&](const auto& entry) { return entry.Get() == instance; });
+    if (found != out.end()) out.erase(found);
 }
 
 GameObject* Pool::TakeWaiting(const Template& source) {
@@ -95,6 +119,7 @@ void Pool::Despawn(GameObject* instance, GameObject* parent) {
     }
     const Template* source = out->source;
     out_.erase(instance);  // first: an OnDisable that returns it again is then a second return
+    if (auto budget = budgets_.find(source); budget != budgets_.end()) ForgetOut(budget->second, instance);
     GameObject* home = LiveOrNull(parent) ? parent : root_.Get();
     instance->transform().SetParent(TransformOf(home), true);
     instance->SetActive(false);

@@ -6,6 +6,10 @@
 // A return ends the instance's life (GameObject::StartNewLife): every handle taken while it was out
 // tests empty, and a delayed return scheduled in one life can never pull it back in a later one.
 // Nothing else is reset; whoever spawns an instance sets it up again.
+//
+// A template may have a budget of instances out at once (LimitOut), for effects that are only for
+// show: a spawn beyond it first takes back the instance out the longest, as a return would.
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -38,6 +42,11 @@ public:
     // nullptr, with an error line, when the pool holds no template of that name.
     const Template* FindTemplate(std::string_view templateName) const;
 
+    // At most maxOut instances of source out at once, counted from the spawns after the call; 0
+    // lifts the budget. A spawn beyond it first returns the instance out the longest (its handles
+    // test empty, its tweens and delayed return die) and hands that one out again.
+    void LimitOut(const Template& source, size_t maxOut);
+
     // An active instance under parent (a root object when none or destroyed), placed in the world at
     // position with rotation; at the origin with no rotation when they are not given.
     // nullptr, with an error line, for a template name the pool does not hold.
@@ -63,6 +72,11 @@ private:
         Handle<GameObject> object;  // of the life it was spawned into
         const Template* source;
     };
+    struct OutBudget {
+        size_t maxOut = 0;
+        std::deque<Handle<GameObject>> oldestFirst;  // the instances out; one destroyed meanwhile
+                                                     // counts until it is the oldest
+    };
     struct DelayedReturn {
         Handle<GameObject> instance;
         Handle<GameObject> parent;
@@ -73,6 +87,8 @@ private:
     void ForgetDestroyedOut();
     const OutInstance* FindOut(GameObject* instance) const;
     void ReportNotOut(const GameObject& instance) const;
+    void MakeRoom(OutBudget& budget);
+    void ForgetOut(OutBudget& budget, const GameObject* instance);
 
     std::string name_;
     Scene& scene_;
@@ -83,6 +99,7 @@ private:
     size_t sweepAt_ = kFirstSweep;  // the size of out_ that calls for the next sweep
     std::map<const Template*, std::vector<Handle<GameObject>>> waiting_;
     std::vector<DelayedReturn> delayed_;
+    std::map<const Template*, OutBudget> budgets_;
 };
 
 }  // namespace engine

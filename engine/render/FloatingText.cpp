@@ -13,6 +13,7 @@ void FloatingTextSpawner::Awake() {
     template_ = std::make_unique<Template>("FloatingText", [](GameObject& root) { root.AddComponent<TextRenderer>(); });
     pool_ = std::make_unique<Pool>("FloatingText", gameObject());
     pool_->AddTemplate(*template_);
+    pool_->LimitOut(*template_, maxShown);
 }
 
 TextRenderer* FloatingTextSpawner::Show(std::string text, const Transform& target, bool isCritical,

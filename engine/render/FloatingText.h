@@ -5,7 +5,9 @@
 // A FloatingTextSpawner sits on an object at the world origin, unscaled; every text it shows is a
 // child object of it with a TextRenderer, animated by one tween in game time (so the texts go on
 // while the game is paused) and returned to the spawner's own pool when its rise ends. Destroying
-// the spawner ends every text it shows, tweens included.
+// the spawner ends every text it shows, tweens included. A budget of texts shown at once keeps a
+// crowd of hits readable (and cheap): beyond it the oldest text ends early.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -40,6 +42,9 @@ class FloatingTextSpawner : public Component {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
+    // Texts shown at once at most; showing one more ends the oldest first. 0: no budget. Read
+    // when the spawner wakes.
+    size_t maxShown = 0;
 
     // Shows text above a world point. The renderer returned is the text's until it goes back to
     // the pool: hold it only through a Handle. nullptr once the spawner is destroyed.

@@ -29,6 +29,9 @@ RoutineHandle RoutineScheduler::Start(Component& owner, Routine routine) {
     run->ownerId = &owner;
     runs_.push_back(run);
     Resume(*run);
+    // One over within its first step (a sound without delay, on every hit) is dropped at once:
+    // left for the frame's sweep it would lengthen each StopAll, run on every disable.
+    if (run->ended && !runs_.empty() && runs_.back() == run) runs_.pop_back();
     return RoutineHandle(run);
 }
 

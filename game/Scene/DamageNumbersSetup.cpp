@@ -7,7 +7,10 @@
 FloatingDamageNumbers* CreateDamageNumbers(engine::Scene& scene) {
     engine::GameObject* object = scene.CreateGameObject("DamageNumbers");
     auto* spawner = object->AddComponentWith<engine::FloatingTextSpawner>(
-        [](engine::FloatingTextSpawner& s) { s.sortingOrder = sorting::DamageNumber; });
+        [](engine::FloatingTextSpawner& s) {
+            s.sortingOrder = sorting::DamageNumber;
+            s.maxShown = kMaxDamageNumbers;
+        });
     return object->AddComponentWith<FloatingDamageNumbers>([&](FloatingDamageNumbers& numbers) {
         numbers.spawner = spawner;
         numbers.styles[Enemy::kDamageNumberStyle] = {

@@ -65,6 +65,9 @@ engine::Pool& CreateEnemyPool(engine::PoolDirectory& pools, const engine::Resour
     engine::Pool& pool = pools.Create(std::string(Enemy::kPoolName));
     for (const auto& [id, enemy] : data.enemies)
         if (const engine::Template* source = resources.Load(EnemyTemplateName(id))) pool.AddTemplate(*source);
-    if (const engine::Template* hit = resources.Load(Enemy::kHitEffect)) pool.AddTemplate(*hit);
+    if (const engine::Template* hit = resources.Load(Enemy::kHitEffect)) {
+        pool.AddTemplate(*hit);
+        pool.LimitOut(*hit, Enemy::kMaxHitEffects);
+    }
     return pool;
 }

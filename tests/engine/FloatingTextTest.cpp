@@ -153,6 +153,35 @@ TEST_F(FloatingTextTest, SeveralTextsAtOnceEachEndOnTheirOwnTime) {
     EXPECT_EQ(spawner->ShownCount(), 0);
 }
 
+TEST_F(FloatingTextTest, BeyondItsBudgetTheOldestTextEndsEarlyAndIsShownAgainFresh) {
+    auto* budgeted = t.scene().CreateGameObject("Budgeted")->AddComponentWith<FloatingTextSpawner>(
+        [](FloatingTextSpawner& s) { s.maxShown = 2; });
+    Handle<TextRenderer> oldest = budgeted->Show("1", glm::vec3(0), false, style);
+    GameObject* oldestObject = &oldest->gameObject();
+    t.StepSeconds(0.6f);  // fading
+    Handle<TextRenderer> second = budgeted->Show("2", glm::vec3(0), false, style);
+    t.StepSeconds(0.2f);
+    size_t objects = t.scene().ObjectCount();
+
+    Handle<TextRenderer> third = budgeted->Show("3", glm::vec3(5, 0, 0), true, style);
+    EXPECT_FALSE(oldest) << "ended early: its holders see it gone";
+    ASSERT_TRUE(third);
+    EXPECT_EQ(&third->gameObject(), oldestObject) << "back in the pool and shown again";
+    EXPECT_EQ(t.scene().ObjectCount(), objects);
+    EXPECT_EQ(budgeted->ShownCount(), 2);
+    t.Step();
+    EXPECT_EQ(third->text, "3");
+    EXPECT_EQ(third->color, style.criticalColor) << "not faded by the old life's tween";
+    EXPECT_NEAR(third->transform().position().x, 5, 1e-5f);
+
+    t.StepSeconds(0.8f);
+    EXPECT_FALSE(second) << "the others keep their own time";
+    EXPECT_TRUE(third);
+    t.StepSeconds(0.2f);
+    EXPECT_FALSE(third);
+    EXPECT_EQ(budgeted->ShownCount(), 0);
+}
+
 TEST_F(FloatingTextTest, DestroyingTheSpawnerEndsItsTexts) {
     Handle<TextRenderer> shown = spawner->Show("9", glm::vec3(0), false, style);
     Destroy(&spawner->gameObject());

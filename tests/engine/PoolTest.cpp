@@ -329,3 +329,52 @@ TEST_F(PoolTest, InstanceParkedUnderAnotherKeepsItsOwnLife) {
     EXPECT_EQ(effect->transform().parent(), &effects.gameObject()->transform());
     EXPECT_EQ(Errors(), 0);
 }
+
+TEST_F(PoolTest, BeyondItsBudgetTheInstanceOutTheLongestIsTakenBackAndHandedOutAgain) {
+    pool.LimitOut(bullet, 2);
+    GameObject* holder = t.scene().CreateGameObject("Holder");
+    GameObject* oldest = pool.Spawn(bullet);
+    Handle<GameObject> oldestLife(oldest);
+    pool.Despawn(oldest, 1.0f);  // a return scheduled in that life
+    GameObject* second = pool.Spawn(bullet);
+    GameObject* other = pool.Spawn(bomb);  // another template: not counted
+    size_t objects = t.scene().ObjectCount();
+
+    GameObject* third = pool.Spawn(bullet, glm::vec3(3, 0, 0), glm::quat(1, 0, 0, 0), holder);
+    EXPECT_EQ(third, oldest) << "the oldest is reused, not a new object made";
+    EXPECT_EQ(t.scene().ObjectCount(), objects);
+    EXPECT_FALSE(oldestLife) << "its earlier life has ended";
+    EXPECT_TRUE(third->activeSelf());
+    EXPECT_EQ(third->transform().parent(), &holder->transform());
+    ExpectNear(third->transform().position(), {3, 0, 0});
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_TRUE(other->activeSelf());
+
+    t.StepSeconds(1.5f);
+    EXPECT_TRUE(third->activeSelf()) << "the old life's delayed return is dropped";
+    EXPECT_EQ(Errors(), 0);
+
+    // The next one beyond the budget ends the next oldest; a return makes room without that.
+    EXPECT_EQ(pool.Spawn(bullet), second);
+    pool.Despawn(third);
+    GameObject* fifth = pool.Spawn(bullet);
+    EXPECT_EQ(fifth, third) << "the returned one, waiting in the pool";
+    EXPECT_TRUE(second->activeSelf());
+    EXPECT_EQ(Errors(), 0);
+}
+
+TEST_F(PoolTest, ABudgetSkipsAnOldestDestroyedWhileOutAndZeroLiftsIt) {
+    pool.LimitOut(bullet, 2);
+    GameObject* destroyed = pool.Spawn(bullet);
+    GameObject* kept = pool.Spawn(bullet);
+    t.scene().Destroy(destroyed);
+    GameObject* next = pool.Spawn(bullet);
+    EXPECT_NE(next, kept);
+    EXPECT_TRUE(kept->activeSelf()) << "the destroyed one gave up its place";
+
+    pool.LimitOut(bullet, 0);
+    for (int i = 0; i < 3; ++i) pool.Spawn(bullet);
+    EXPECT_TRUE(kept->activeSelf());
+    EXPECT_TRUE(next->activeSelf());
+    EXPECT_EQ(Errors(), 0);
+}

@@ -42,6 +42,11 @@ struct Host : Component {
             co_await NextFrame{};
         }
     }
+    Routine Once(std::string name, bool* destroyed) {
+        FrameGuard guard{destroyed};
+        Say(name);
+        co_return;
+    }
     template <class Wait>
     Routine AwaitThenMark(Wait wait, int64_t* resumedIn) {
         co_await wait;
@@ -108,6 +113,17 @@ TEST_F(RoutineFixture, FirstStepRunsInsideTheStartCallThenOncePerFrame) {
     EXPECT_TRUE(handle);
     t.Step(2);
     EXPECT_EQ(log, (Lines{"2 tick", "3 tick", "4 tick"}));
+}
+
+TEST_F(RoutineFixture, ARoutineOverInItsFirstStepIsGoneAtOnceAndStoppingItChangesNothing) {
+    RoutineHandle once = host->StartCoroutine(host->Once("once", &destroyed));
+    EXPECT_TRUE(destroyed);
+    EXPECT_FALSE(once);
+    RoutineHandle ticking = host->StartCoroutine(host->Ticks("tick", &otherDestroyed));
+    host->StopCoroutine(once);
+    t.Step();
+    EXPECT_EQ(log, (Lines{"0 once", "0 tick", "1 tick"}));
+    EXPECT_TRUE(ticking);
 }
 
 TEST_F(RoutineFixture, RoutineStartedInAnUpdateIsNextResumedInTheFollowingFrame) {

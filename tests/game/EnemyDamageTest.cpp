@@ -125,6 +125,17 @@ TEST_F(EnemyDamageTest, TheNumberRisesFromAboveTheEnemy) {
     EXPECT_GT(number->transform().position().y, expected.y);
 }
 
+TEST_F(EnemyDamageTest, BeyondTheBudgetTheOldestNumberEndsEarly) {
+    enemy->TakeDamage(Hit(1));
+    engine::Handle<engine::TextRenderer> oldest(Numbers()[0]);
+    for (size_t i = 1; i < kMaxDamageNumbers; ++i) enemy->TakeDamage(Hit(1));
+    EXPECT_TRUE(oldest);
+    enemy->TakeDamage(Hit(1));
+    EXPECT_FALSE(oldest);
+    EXPECT_EQ(Numbers().size(), kMaxDamageNumbers);
+    EXPECT_EQ(enemy->runtimeStats.health, 100 - static_cast<int>(kMaxDamageNumbers) - 1) << "only the look is cut";
+}
+
 // ---- the hit effect ----
 
 TEST_F(EnemyDamageTest, EachHitSpraysAnEffectAboveTheEnemyThatGoesBackToThePoolWhenDone) {
@@ -157,6 +168,36 @@ TEST_F(EnemyDamageTest, HitEffectsAreReusedFromThePool) {
     enemy->TakeDamage(Hit(3));
     EXPECT_EQ(&HitEffectsOn(*enemy)[0]->gameObject(), effect);
     EXPECT_EQ(t.scene().ObjectCount(), objects);
+}
+
+// A crowd beyond the budget: the oldest effect out moves to the new hit, and the routine still
+// waiting on it in its old life lets it go rather than returning it under the new one.
+TEST_F(EnemyDamageTest, BeyondTheBudgetTheOldestEffectServesTheNewHitAndGoesBackOnce) {
+    LogCapture log;
+    EnemyController* other = SpawnLeft(-3);
+    for (size_t i = 0; i < Enemy::kMaxHitEffects; ++i) enemy->TakeDamage(Hit(1));
+    engine::Handle<engine::ParticleEffect> oldest(HitEffectsOn(*enemy)[0]);
+    engine::GameObject* oldestObject = &oldest->gameObject();
+    t.StepSeconds(0.2f);
+
+    other->TakeDamage(Hit(1));
+    EXPECT_FALSE(oldest) << "its old life ended early";
+    ASSERT_EQ(HitEffectsOn(*other).size(), 1u);
+    engine::Handle<engine::ParticleEffect> moved(HitEffectsOn(*other)[0]);
+    EXPECT_EQ(&moved->gameObject(), oldestObject);
+    EXPECT_EQ(moved->transform().position(), other->transform().position() + glm::vec3(0, 0.5f, 0));
+    EXPECT_EQ(HitEffectsOn(*enemy).size(), Enemy::kMaxHitEffects - 1);
+
+    t.StepSeconds(0.25f);  // the first hits' bursts are over, the moved one's is not
+    EXPECT_TRUE(HitEffectsOn(*enemy).empty());
+    EXPECT_TRUE(moved) << "still playing its new burst";
+    t.StepSeconds(0.2f);
+    EXPECT_FALSE(moved);
+    int waiting = 0;
+    for (engine::Transform* child : PoolObject()->transform().children())
+        if (child->gameObject().name() == "Fx_Blood") ++waiting;
+    EXPECT_EQ(waiting, static_cast<int>(Enemy::kMaxHitEffects)) << "none made beyond it, each back once";
+    for (const auto& line : log.lines) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
 TEST_F(EnemyDamageTest, AnEffectOnAnEnemyThatIsDestroyedGoesWithIt) {

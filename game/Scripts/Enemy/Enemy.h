@@ -9,6 +9,7 @@
 // follow from the controller factor (SetControllerSpeed), the active status effects (the lowest
 // factor wins; a knock-up holds the walk) and the game's pause (SetPaused). Lifting a pause or
 // ending one effect therefore brings back whatever slow or stop the enemy still has.
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,9 @@ class Enemy : public engine::Component {
 public:
     static constexpr std::string_view kPoolName = "PoopManager";
     static constexpr std::string_view kHitEffect = "Fx_Blood";
+    // Hit effects out at once at most, the oldest ending early beyond it: about four times the
+    // most the campaign's battles show, so only a crowd far beyond them is thinned.
+    static constexpr size_t kMaxHitEffects = 40;
     static constexpr const char* kHitSound = "Impact_1";
     static constexpr const char* kDamageNumberStyle = "default";
     // Seconds from death to the return to the pool.
