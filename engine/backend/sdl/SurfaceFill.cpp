@@ -137,20 +137,26 @@ void BlendPicture(SDL_Surface* surface, const SDL_Rect& bounds, SDL_Surface* pic
     Lock lockSurface(surface), lockPicture(picture);
     // Copied out of the formats, so that writing pixels cannot change them for the compiler.
     const SDL_PixelFormat from = *picture->format, to = *surface->format;
-    // From the target's pixels to the picture's, in 16.16 fixed point.
-    int64_t stepX = (int64_t{picture->w} << 16) / target.w, stepY = (int64_t{picture->h} << 16) / target.h;
+    bool sameOrder = from.Rshift == to.Rshift && from.Gshift == to.Gshift && from.Bshift == to.Bshift;
+    // From the target's pixels to the picture's, in 16.16 fixed point, sampling at pixel centres:
+    // the last sample falls inside the picture.
+    int stepX = static_cast<int>((int64_t{picture->w} << 16) / target.w);
+    int stepY = static_cast<int>((int64_t{picture->h} << 16) / target.h);
+    int firstX = (visible.x - target.x) * stepX + stepX / 2;
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
-        int64_t pictureY = std::min<int64_t>(((y - target.y) * stepY + stepY / 2) >> 16, picture->h - 1);
+        int pictureY = ((y - target.y) * stepY + stepY / 2) >> 16;
         const auto* source = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(picture->pixels) + pictureY * picture->pitch);
         Uint32* p = Row(surface, visible.x, y);
-        for (int x = visible.x; x < visible.x + visible.w; ++x, ++p) {
-            int64_t pictureX = std::min<int64_t>(((x - target.x) * stepX + stepX / 2) >> 16, picture->w - 1);
-            Uint32 s = source[pictureX];
-            uint32_t a = ByteProduct((s & from.Amask) >> from.Ashift, alpha);
+        for (int x = firstX, n = 0; n < visible.w; ++n, ++p, x += stepX) {
+            Uint32 s = source[x >> 16];
+            uint32_t a = (s & from.Amask) >> from.Ashift;
             if (a == 0) continue;
-            Uint32 colour = ((s & from.Rmask) >> from.Rshift) << to.Rshift | ((s & from.Gmask) >> from.Gshift) << to.Gshift |
-                            ((s & from.Bmask) >> from.Bshift) << to.Bshift | to.Amask;
-            *p = Scale(*p, 255 - a) + Scale(colour, a);
+            if (alpha != 255) a = ByteProduct(a, alpha);
+            Uint32 colour = sameOrder ? (s & ~from.Amask) | to.Amask
+                                      : ((s & from.Rmask) >> from.Rshift) << to.Rshift |
+                                            ((s & from.Gmask) >> from.Gshift) << to.Gshift |
+                                            ((s & from.Bmask) >> from.Bshift) << to.Bshift | to.Amask;
+            *p = a == 255 ? colour : Scale(*p, 255 - a) + Scale(colour, a);
         }
     }
 }
