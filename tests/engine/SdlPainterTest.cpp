@@ -325,7 +325,8 @@ TEST(SdlPainter, ShapesWrittenIntoThePixelsLookAsSdlFillsThem) {
     list.Image("dot", {40, 30}, {60, 70}, {0, 0, 1, 0.7f});
     list.Circle({50, 50}, 15, {0, 1, 0, 0.6f}, false).width = 4;  // over the image
     list.Polygon({{{60, 5}, {1, 0, 0, 1}}, {{95, 5}, {0, 1, 0, 0.5f}}, {{95, 40}, {0, 0, 1, 1}}});  // shaded
-    list.Line({55, 10}, {98, 35}, {1, 1, 1, 0.4f}, 5);  // over the shaded polygon
+    list.Polygon({{{62, 38}, {1, 1, 1, 1}}, {{92, 38}, {1, 1, 1, 0}}, {{62, 12}, {1, 1, 1, 0.5f}}});  // fading to clear
+    list.Line({55, 10}, {98, 35}, {1, 1, 1, 0.4f}, 5);  // over the shaded polygons
     DrawItem& clipped = list.FilledRect({0, 0}, {100, 80}, {1, 1, 0, 0.3f});
     clipped.clipped = true;
     clipped.clipMin = {10, 5};
@@ -339,7 +340,7 @@ TEST(SdlPainter, ShapesWrittenIntoThePixelsLookAsSdlFillsThem) {
     stretched.clipMin = {0, 0};
     stretched.clipMax = {70, 80};
     SurfacePtr written = PaintWithWhiteDot(list, true), filled = PaintWithWhiteDot(list, false);
-    // SDL rounds its blending a little lower, and snaps the shaded polygon's corners to half pixels.
+    // SDL rounds its blending a little lower, and shades the polygons' edge pixels a little apart.
     int unlike = 0, edgePixels = 0;
     for (int y = 0; y < kScreen.y; ++y)
         for (int x = 0; x < kScreen.x; ++x) {

@@ -60,7 +60,12 @@ private:
 class Shading {
 public:
     Shading(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_PixelFormat* format)
-        : origin_(a.position.x, a.position.y), format_(*format) {
+        : origin_(a.position.x, a.position.y),
+          format_(*format),
+          // A rim fading to clear (a feathered edge, a glow) keeps one colour and steps alpha alone.
+          oneColour_(a.color.r == b.color.r && b.color.r == c.color.r && a.color.g == b.color.g &&
+                     b.color.g == c.color.g && a.color.b == b.color.b && b.color.b == c.color.b),
+          colour_(SDL_MapRGBA(format, a.color.r, a.color.g, a.color.b, 255)) {
         glm::vec2 ab = glm::vec2(b.position.x, b.position.y) - origin_, ac = glm::vec2(c.position.x, c.position.y) - origin_;
         float area = ab.x * ac.y - ac.x * ab.y;
         const Uint8 corners[4][3] = {{a.color.r, b.color.r, c.color.r}, {a.color.g, b.color.g, c.color.g},
@@ -79,6 +84,13 @@ public:
                           plane.dy * (static_cast<float>(y) + 0.5f - origin_.y);
             value[i] = static_cast<int>(start * 65536.0f) + 32768;  // rounded to the nearest level
             step[i] = static_cast<int>(plane.dx * 65536.0f);
+        }
+        if (oneColour_) {
+            for (Uint32* last = p + (end - first); p != last; ++p, value[3] += step[3]) {
+                uint32_t alpha = Level(value[3]);
+                *p = Scale(*p, 255 - alpha) + Scale(colour_, alpha);
+            }
+            return;
         }
         for (Uint32* last = p + (end - first); p != last; ++p) {
             uint32_t alpha = Level(value[3]);
@@ -99,6 +111,8 @@ private:
 
     glm::vec2 origin_;
     SDL_PixelFormat format_;  // a copy, so that writing pixels cannot change it for the compiler
+    bool oneColour_;
+    Uint32 colour_;  // with full alpha, when of one colour
     Plane planes_[4];
 };
 
