@@ -23,8 +23,8 @@ namespace engine::sdl {
 class DrawListPainter {
 public:
     // Throws std::runtime_error when the font file will not open. softwareTarget is the surface of
-    // a software renderer (from SDL_CreateSoftwareRenderer): shapes of one colour are then written
-    // straight into its pixels.
+    // a software renderer (from SDL_CreateSoftwareRenderer): shapes, shaded polygons and texts are
+    // then written straight into its pixels (images and textured polygons still go through SDL).
     DrawListPainter(SDL_Renderer* renderer, std::string fontFile, SDL_Surface* softwareTarget = nullptr);
 
     // Draws every item in drawing order over what the renderer holds; screenHeight is the
