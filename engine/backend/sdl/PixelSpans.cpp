@@ -7,6 +7,7 @@
 namespace engine::sdl {
 using pixel_rows::CrossingX;
 using pixel_rows::FirstFrom;
+using pixel_rows::Slope;
 
 int PixelSpans::FirstRow(float top) const { return std::max(bounds_.y, FirstFrom(top)); }
 int PixelSpans::EndRow(float bottom) const { return std::min(bounds_.y + bounds_.h, FirstFrom(bottom)); }
@@ -29,22 +30,27 @@ void PixelSpans::AddPolygon(std::span<const glm::vec2> corners) {
     if (first >= end) return;
     // The edges' crossings with each row's centre line, sorted into rows in two passes: count, then
     // place.
-    auto forEachCrossing = [&](auto&& cross) {
+    auto forEachEdge = [&](auto&& edge) {
         for (size_t i = 0; i < corners.size(); ++i) {
             glm::vec2 p = corners[i], q = corners[(i + 1) % corners.size()];
             if (p.y == q.y) continue;
             int winding = p.y < q.y ? 1 : -1;
             if (winding < 0) std::swap(p, q);
-            for (int y = FirstRow(p.y), rowEnd = EndRow(q.y); y < rowEnd; ++y) cross(y, p, q, winding);
+            edge(FirstRow(p.y), EndRow(q.y), p, q, winding);
         }
     };
     rowStarts_.assign(static_cast<size_t>(end - first + 1), 0);
-    forEachCrossing([&](int y, glm::vec2, glm::vec2, int) { ++rowStarts_[static_cast<size_t>(y - first + 1)]; });
+    forEachEdge([&](int from, int to, glm::vec2, glm::vec2, int) {
+        for (int y = from; y < to; ++y) ++rowStarts_[static_cast<size_t>(y - first + 1)];
+    });
     for (size_t r = 1; r < rowStarts_.size(); ++r) rowStarts_[r] += rowStarts_[r - 1];
     crossings_.resize(static_cast<size_t>(rowStarts_.back()));
-    forEachCrossing([&](int y, glm::vec2 p, glm::vec2 q, int winding) {
-        int& next = rowStarts_[static_cast<size_t>(y - first)];
-        crossings_[static_cast<size_t>(next++)] = {CrossingX(p, q, static_cast<float>(y) + 0.5f), winding};
+    forEachEdge([&](int from, int to, glm::vec2 p, glm::vec2 q, int winding) {
+        float slope = Slope(p, q);
+        for (int y = from; y < to; ++y) {
+            int& next = rowStarts_[static_cast<size_t>(y - first)];
+            crossings_[static_cast<size_t>(next++)] = {CrossingX(p, slope, static_cast<float>(y) + 0.5f), winding};
+        }
     });
     // Each row's start moved on to the next row's start while placing.
     auto row = crossings_.begin();

@@ -6,7 +6,6 @@
 // edges counting on their top and left side only, so shapes that share an edge neither overlap nor
 // leave a gap between them.
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <utility>
 #include <vector>
@@ -17,11 +16,17 @@
 namespace engine::sdl {
 
 namespace pixel_rows {
-// The first pixel whose centre lies at or right of (below) x.
-inline int FirstFrom(float x) { return static_cast<int>(std::ceil(x - 0.5f)); }
-// Where the edge from p to q (p above q) crosses the row whose centre is at y. Both triangles that
-// share an edge see it from the same end, so they agree on every crossing to the bit.
-inline float CrossingX(glm::vec2 p, glm::vec2 q, float y) { return p.x + (q.x - p.x) * (y - p.y) / (q.y - p.y); }
+// The first pixel whose centre lies at or right of (below) x: ceil(x - 0.5), without a library call.
+inline int FirstFrom(float x) {
+    float centre = x - 0.5f;
+    int cut = static_cast<int>(centre);  // towards zero: the ceiling already when negative
+    return cut + (static_cast<float>(cut) < centre ? 1 : 0);
+}
+// How far x moves for each pixel down the edge from p to q (p above q).
+inline float Slope(glm::vec2 p, glm::vec2 q) { return (q.x - p.x) / (q.y - p.y); }
+// Where that edge crosses the row whose centre is at y. Both triangles that share an edge see it
+// from the same end, so they agree on every crossing to the bit.
+inline float CrossingX(glm::vec2 p, float slope, float y) { return p.x + slope * (y - p.y); }
 }  // namespace pixel_rows
 
 // Calls row(y, first, end) for every row of pixels first..end-1 whose centres the triangle holds,
@@ -33,10 +38,11 @@ void ForEachTriangleRow(glm::vec2 a, glm::vec2 b, glm::vec2 c, const SDL_Rect& b
     if (c.y < a.y) std::swap(a, c);
     if (c.y < b.y) std::swap(b, c);
     if (!(a.y < c.y)) return;  // flat, or not a number
+    float acrossSlope = Slope(a, c), upperSlope = b.y > a.y ? Slope(a, b) : 0, lowerSlope = c.y > b.y ? Slope(b, c) : 0;
     for (int y = std::max(bounds.y, FirstFrom(a.y)), end = std::min(bounds.y + bounds.h, FirstFrom(c.y)); y < end; ++y) {
         float centre = static_cast<float>(y) + 0.5f;
-        float across = CrossingX(a, c, centre);
-        float side = centre < b.y ? CrossingX(a, b, centre) : CrossingX(b, c, centre);
+        float across = CrossingX(a, acrossSlope, centre);
+        float side = centre < b.y ? CrossingX(a, upperSlope, centre) : CrossingX(b, lowerSlope, centre);
         int first = std::max(bounds.x, FirstFrom(std::min(across, side)));
         int last = std::min(bounds.x + bounds.w, FirstFrom(std::max(across, side)));
         if (first < last) row(y, first, last);
