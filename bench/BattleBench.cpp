@@ -255,7 +255,7 @@ struct SoftwareScreen {
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (!renderer) throw std::runtime_error(SDL_GetError());
-        painter = std::make_unique<engine::sdl::DrawListPainter>(renderer.get(), *font);
+        painter = std::make_unique<engine::sdl::DrawListPainter>(renderer.get(), *font, surface.get());
     }
 
     void Paint(const engine::DrawList& list) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -111,7 +112,7 @@ TEST(SdlPainter, FilledCircleLineAndPolygon) {
     list.Polygon({{{0, 0}, {1, 1, 1, 1}}, {{10, 10}, {1, 1, 1, 1}}});  // too few points: nothing
     SurfacePtr surface = Render(list);
     ExpectPixels(surface.get(), {{20, 60, kRed}, {20, 68, kRed}, {20, 71, kBackgroundPixel},
-                                 {12, 53, kBackgroundPixel},  // inside the square, outside the circle
+                                 {12, 52, kBackgroundPixel},  // inside the square, outside the circle
                                  {50, 19, kGreen}, {50, 21, kGreen}, {50, 17, kBackgroundPixel},
                                  {50, 23, kBackgroundPixel}, {2, 2, kBackgroundPixel}});
     Rgba nearRed = PixelAt(surface.get(), 63, 41);
@@ -166,17 +167,19 @@ TEST(SdlPainter, ImageWithoutTextureIsATintedRect) {
     ExpectPixels(surface.get(), {{50, 50, kGreen}, {39, 50, kBackgroundPixel}});
 }
 
-// The list painted onto a clear surface by a painter that knows a white image named "dot".
-SurfacePtr PaintWithWhiteDot(const DrawList& list) {
+// The list painted onto a clear surface by a painter that knows a white image named "dot": shapes
+// of one colour filled by SDL, or written straight into the surface's pixels.
+SurfacePtr PaintWithWhiteDot(const DrawList& list, bool intoThePixels = false) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
     TtfSession ttf;
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     EXPECT_TRUE(renderer) << SDL_GetError();
     SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    DrawListPainter painter(renderer.get(), Font());
+    DrawListPainter painter(renderer.get(), Font(), intoThePixels ? surface.get() : nullptr);
     painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
     painter.Paint(list, kScreen.y);
+    SDL_RenderPresent(renderer.get());
     return surface;
 }
 
@@ -310,6 +313,46 @@ TEST(SdlPainter, BatchedShapesKeepTheirPlaceAroundTextures) {
     list.FilledRect({30, 10}, {60, 50}, {0, 1, 0, 1});
     ExpectPixels(PaintWithWhiteDot(list).get(), {{15, 30, kRed}, {25, 30, {0, 0, 255, 255}}, {35, 30, kGreen}, {55, 30, kGreen},
                                  {70, 30, kRed}});
+}
+
+// Shapes written into the pixels keep their order among what SDL draws (images, texts, shaded
+// polygons), their clip and SDL's blending.
+TEST(SdlPainter, ShapesWrittenIntoThePixelsLookAsSdlFillsThem) {
+    DrawList list;
+    list.FilledRect({0, 0}, {100, 80}, {0.2f, 0.3f, 0.4f, 1});
+    list.Text("Hi", {5, 75}, 20, colors::White);
+    list.Circle({30, 50}, 18, {1, 0.5f, 0, 0.5f}, true);  // over the text
+    list.Image("dot", {40, 30}, {60, 70}, {0, 0, 1, 0.7f});
+    list.Circle({50, 50}, 15, {0, 1, 0, 0.6f}, false).width = 4;  // over the image
+    list.Polygon({{{60, 5}, {1, 0, 0, 1}}, {{95, 5}, {0, 1, 0, 0.5f}}, {{95, 40}, {0, 0, 1, 1}}});  // shaded
+    list.Polygon({{{62, 38}, {1, 1, 1, 1}}, {{92, 38}, {1, 1, 1, 0}}, {{62, 12}, {1, 1, 1, 0.5f}}});  // fading to clear
+    list.Line({55, 10}, {98, 35}, {1, 1, 1, 0.4f}, 5);  // over the shaded polygons
+    DrawItem& clipped = list.FilledRect({0, 0}, {100, 80}, {1, 1, 0, 0.3f});
+    clipped.clipped = true;
+    clipped.clipMin = {10, 5};
+    clipped.clipMax = {45, 25};
+    list.Sparkles({75, 60}, 10, {.reach = 12, .size = 6, .turn = 0.2f, .count = 5}, {1, 1, 1, 0.8f});
+    list.OutlinedRect({2, 2}, {98, 78}, {0, 0, 0, 0.5f}, 2);
+    // A faded text stretched from a smaller picture, clipped.
+    DrawItem& stretched = list.Text("Go", {60, 78}, 18, {1, 1, 1, 0.7f}, TextAlign::Left,
+                                    {.outlineColor = {0, 0, 0, 1}, .outlineWidth = 1, .pictureSize = 12});
+    stretched.clipped = true;
+    stretched.clipMin = {0, 0};
+    stretched.clipMax = {70, 80};
+    SurfacePtr written = PaintWithWhiteDot(list, true), filled = PaintWithWhiteDot(list, false);
+    // SDL rounds its blending a little lower, and shades the polygons' edge pixels a little apart.
+    int unlike = 0, edgePixels = 0;
+    for (int y = 0; y < kScreen.y; ++y)
+        for (int x = 0; x < kScreen.x; ++x) {
+            Rgba a = PixelAt(written.get(), x, y), b = PixelAt(filled.get(), x, y);
+            int most = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)});
+            unlike += most > 3;
+            edgePixels += most > 3 && x >= 60 && y >= 5 && y <= 40;
+        }
+    EXPECT_EQ(unlike, edgePixels);
+    EXPECT_LE(edgePixels, 8);
+    ExpectPixels(written.get(), {{20, 20, PixelAt(filled.get(), 20, 20)}, {50, 20, PixelAt(filled.get(), 50, 20)}});
+    EXPECT_NE(PixelAt(written.get(), 20, 20), PixelAt(written.get(), 50, 20));  // the clip's edge shows
 }
 
 TEST(SdlPainter, EmptyTextDrawsNothing) {

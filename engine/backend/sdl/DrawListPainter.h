@@ -1,15 +1,18 @@
 #pragma once
 // Draws an engine DrawList onto an SDL renderer: a window's, or the software renderer of an
 // offscreen surface. The list's y-up pixels are flipped to SDL's y-down here and nowhere else.
-// Shapes that follow one another in drawing order go to SDL as one batch of triangles; only a
-// texture, a text or a change of clip rectangle ends a batch.
+// Shapes of one colour are filled as spans of pixels (see PixelSpans). Shaded or textured
+// polygons that follow one another in drawing order go to SDL as one batch of triangles; on a
+// software target the shaded ones are written into its pixels instead.
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
 #include <SDL.h>
 #include <glm/vec2.hpp>
 
+#include "engine/backend/sdl/PixelSpans.h"
 #include "engine/backend/sdl/SdlHandles.h"
 #include "engine/backend/sdl/ShapeMesh.h"
 #include "engine/backend/sdl/TextCache.h"
@@ -19,8 +22,10 @@ namespace engine::sdl {
 
 class DrawListPainter {
 public:
-    // Throws std::runtime_error when the font file will not open.
-    DrawListPainter(SDL_Renderer* renderer, std::string fontFile);
+    // Throws std::runtime_error when the font file will not open. softwareTarget is the surface of
+    // a software renderer (from SDL_CreateSoftwareRenderer): shapes, shaded polygons and texts are
+    // then written straight into its pixels (images and textured polygons still go through SDL).
+    DrawListPainter(SDL_Renderer* renderer, std::string fontFile, SDL_Surface* softwareTarget = nullptr);
 
     // Draws every item in drawing order over what the renderer holds; screenHeight is the
     // renderer's output height in pixels.
@@ -33,9 +38,14 @@ private:
     void SetClip(const DrawItem& item);
     void PaintItem(const DrawList& list, const DrawItem& item);
     void PaintPolygon(const DrawList& list, const DrawItem& item);
-    void AddRect(glm::vec2 min, glm::vec2 max, SDL_Color color);
-    void AddOutlinedRect(glm::vec2 min, glm::vec2 max, SDL_Color color, float width);
-    void AddSparkles(const DrawItem& item, const SparkleBurst& burst);
+    void BlendShaded();
+    void FillPolygon(std::span<const DrawVertex> vertices, std::span<const int> indices);
+    void FillShapes(SDL_Color color);
+    void FillRect(glm::vec2 min, glm::vec2 max, SDL_Color color);
+    void AddRect(glm::vec2 min, glm::vec2 max);
+    void FillOutlinedRect(glm::vec2 min, glm::vec2 max, SDL_Color color, float width);
+    void FillLine(const DrawItem& item);
+    void FillSparkles(const DrawItem& item, const SparkleBurst& burst);
     void PaintText(const DrawList& list, const DrawItem& item);
     void PaintImage(const DrawList& list, const DrawItem& item);
     // The batch takes triangles of this texture (nullptr: untextured) from here on.
@@ -46,9 +56,14 @@ private:
     glm::vec2 ToSdl(glm::vec2 point) const;
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     TextCache text_;
     std::map<std::string, TexturePtr, std::less<>> images_;
     float screenHeight_ = 0;
+    SDL_Rect screen_{0, 0, 0, 0};
+    SDL_Rect bounds_{0, 0, 0, 0};  // the screen, or the clip within it
+    PixelSpans spans_;
+    std::vector<glm::vec2> corners_;
     Mesh batch_;
     SDL_Texture* batchTexture_ = nullptr;
     bool clipped_ = false;

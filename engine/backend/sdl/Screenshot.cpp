@@ -21,7 +21,7 @@ SurfacePtr RenderToSurface(const DrawList& list, glm::ivec2 size, Color backgrou
         SDL_Color clear = ToSdlColor(background);
         SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
         SDL_RenderClear(renderer.get());
-        DrawListPainter painter(renderer.get(), fontFile);
+        DrawListPainter painter(renderer.get(), fontFile, surface.get());
         painter.Paint(list, size.y);
         SDL_RenderPresent(renderer.get());
     }

@@ -51,8 +51,8 @@ void BlitOnto(SDL_Surface* layer, SDL_Surface* canvas, glm::ivec2 at, Uint8 alph
 
 }  // namespace
 
-TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile)
-    : renderer_(renderer), fontFile_(std::move(fontFile)) {
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, bool keepPixels)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), keepPixels_(keepPixels) {
     // Opening one size now turns a bad font file into an error at start-up rather than blank text.
     if (!Font(16)) throw std::runtime_error("cannot open the font " + fontFile_ + ": " + TTF_GetError());
 }
@@ -139,6 +139,7 @@ TextTexture TextCache::Render(const std::string& text, int pixelSize, SDL_Color 
     SDL_SetTextureBlendMode(result.texture.get(), SDL_BLENDMODE_BLEND);
     result.width = surface->w;
     result.height = surface->h;
+    if (keepPixels_) result.pixels = std::move(surface);
     return result;
 }
 

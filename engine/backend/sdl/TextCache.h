@@ -21,6 +21,7 @@ namespace engine::sdl {
 
 struct TextTexture {
     TexturePtr texture;  // empty when the text could not be rendered
+    SurfacePtr pixels;   // the same picture, for a cache that keeps them
     int width = 0;       // of the whole texture, outline and shadow included
     int height = 0;
     glm::ivec2 inkOffset{0};  // where the text's own box starts within the texture
@@ -32,8 +33,9 @@ class TextCache {
 public:
     static constexpr int64_t kKeepFrames = 120;
 
-    // Throws std::runtime_error when the font file will not open.
-    TextCache(SDL_Renderer* renderer, std::string fontFile);
+    // Throws std::runtime_error when the font file will not open. keepPixels keeps each text's
+    // picture beside its texture, for a painter that writes into a surface itself.
+    TextCache(SDL_Renderer* renderer, std::string fontFile, bool keepPixels = false);
 
     // The texture for this text, or nullptr for empty text or text SDL_ttf could not render.
     // wrapWidth > 0 wraps lines at that many pixels; lines always break at '\n'.
@@ -52,6 +54,7 @@ private:
 
     SDL_Renderer* renderer_;
     std::string fontFile_;
+    bool keepPixels_;
     std::map<int, FontPtr> fonts_;
     std::map<Key, TextTexture> textures_;
     int64_t frame_ = 0;
