@@ -142,9 +142,7 @@ void AutoPlayer::Prepare() {
     StepSeconds(runtime_, kSettleSeconds);
     if (!Preparing()) return;
     UIIngameScreen& screen = *Visible<UIIngameScreen>(runtime_);
-    LevelController& preparing = *LevelController::Instance();
-    if (baseAtWaveStart_.size() == static_cast<size_t>(preparing.spawnEnemy->waveIndex))
-        baseAtWaveStart_.push_back(preparing.mainHealth);
+    NoteBaseAtWaveStart();
     FollowLesson();
     Shop shop;
     shop.refreshPrice = UIIngameScreen::kRefreshPrice;
@@ -185,6 +183,13 @@ void AutoPlayer::Prepare() {
         }
     }
     if (Preparing() && Shown(*screen.fightButton)) Press(runtime_, *screen.fightButton);
+}
+
+void AutoPlayer::NoteBaseAtWaveStart() {
+    LevelController& level = *LevelController::Instance();
+    // A preparation may be looked at more than once; its first look counts.
+    if (baseAtWaveStart_.size() == static_cast<size_t>(level.spawnEnemy->waveIndex))
+        baseAtWaveStart_.push_back(level.mainHealth);
 }
 
 void AutoPlayer::FollowLesson() {

@@ -53,6 +53,7 @@ private:
     void GrantEarlierRewardsOnce();
     // One preparation: the lesson's cards if it runs, then the strategy's moves, then fight.
     void Prepare();
+    void NoteBaseAtWaveStart();
     void FollowLesson();
     bool Buy(size_t card, Coordinate cell);
     // Where the enemies that stand and hit the base are, as the player watches the wave.
