@@ -55,7 +55,7 @@ bool Shown(const engine::Component& control) { return control.gameObject().activ
 }  // namespace
 
 AutoPlayer::AutoPlayer(const GameData& data, int storedLevel, uint64_t seed, Strategy strategy, bool draw)
-    : runtime_(backend_, seed), data_(data), storedLevel_(storedLevel), strategy_(strategy) {
+    : runtime_(backend_, seed), data_(data), storedLevel_(storedLevel), seed_(seed), strategy_(strategy) {
     // Without drawing, nothing is drawn but the few frames the headless backend keeps anyway.
     if (!draw) runtime_.SetDrawInterval(1 << 30);
     runtime_.SetDataFolder(folder_.path());
@@ -88,18 +88,21 @@ LevelResult AutoPlayer::PlayLevel() {
     double gameStart = GameSeconds();
     LevelResult result;
     result.level = DataManager::Level();
+    result.seed = seed_;
     auto finish = [&](bool won) {
         LevelController& level = *LevelController::Instance();
         result.won = won;
         result.waves = level.maxWave;
         result.wavesCleared = won ? level.maxWave : level.spawnEnemy->waveIndex;
         result.baseHealth = level.mainHealth;
+        result.baseAtWaveStart = baseAtWaveStart_;
         result.gold = level.gold();
         result.gameSeconds = GameSeconds() - gameStart;
         result.runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         return result;
     };
     enemySides_.clear();
+    baseAtWaveStart_.clear();
     double waitingForFight = 0;
     while (GameSeconds() - gameStart < kLongestLevelSeconds) {
         GrantEarlierRewardsOnce();
@@ -139,6 +142,7 @@ void AutoPlayer::Prepare() {
     StepSeconds(runtime_, kSettleSeconds);
     if (!Preparing()) return;
     UIIngameScreen& screen = *Visible<UIIngameScreen>(runtime_);
+    NoteBaseAtWaveStart();
     FollowLesson();
     Shop shop;
     shop.refreshPrice = UIIngameScreen::kRefreshPrice;
@@ -179,6 +183,13 @@ void AutoPlayer::Prepare() {
         }
     }
     if (Preparing() && Shown(*screen.fightButton)) Press(runtime_, *screen.fightButton);
+}
+
+void AutoPlayer::NoteBaseAtWaveStart() {
+    LevelController& level = *LevelController::Instance();
+    // A preparation may be looked at more than once; its first look counts.
+    if (baseAtWaveStart_.size() == static_cast<size_t>(level.spawnEnemy->waveIndex))
+        baseAtWaveStart_.push_back(level.mainHealth);
 }
 
 void AutoPlayer::FollowLesson() {

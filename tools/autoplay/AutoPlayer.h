@@ -18,10 +18,12 @@ namespace autoplay {
 
 struct LevelResult {
     int level = 0;
+    uint64_t seed = 0;
     bool won = false;
     int wavesCleared = 0;
     int waves = 0;
     int baseHealth = 0;
+    std::vector<int> baseAtWaveStart;  // the base's health as each wave played was prepared
     int gold = 0;
     double gameSeconds = 0;  // of the level's play, its opening included
     double runSeconds = 0;   // of the machine's time
@@ -51,6 +53,7 @@ private:
     void GrantEarlierRewardsOnce();
     // One preparation: the lesson's cards if it runs, then the strategy's moves, then fight.
     void Prepare();
+    void NoteBaseAtWaveStart();
     void FollowLesson();
     bool Buy(size_t card, Coordinate cell);
     // Where the enemies that stand and hit the base are, as the player watches the wave.
@@ -62,9 +65,11 @@ private:
     engine::Runtime runtime_;
     const GameData& data_;
     int storedLevel_;
+    uint64_t seed_;
     Strategy strategy_;
     bool rewardsGranted_ = false;
     int lessonCards_ = 0;
+    std::vector<int> baseAtWaveStart_;
     std::vector<DirectionType> enemySides_;  // the sides enemies have stood on this level
 };
 

@@ -117,14 +117,18 @@ std::optional<Move> ChooseMove(Strategy strategy, const BoardView& board, const 
     for (const CardOffer& card : affordable)
         if (const auto* hero = heroOf(card))
             if (auto cell = HeroCell(strategy, board, *hero)) return Buy(card, *cell);
+    for (const CardOffer& card : affordable)
+        if (const auto* part = partOf(card))
+            if (auto cell = ConnectorCell(board, *part)) return Buy(card, *cell);
+    // The power-up only once the row has nothing more for the board: gold spent on it before
+    // the heroes leaves the first waves to one hero or two.
     if (strong && shop.powerUpShown && shop.gold >= shop.powerUpPrice && HasHero(board))
         return Move{Move::Kind::PowerUp, 0, {}};
-    for (const CardOffer& card : affordable)
-        if (const auto* part = partOf(card)) {
-            if (strong)
+    // A merged part lights nothing new: it is bought with what the power-up leaves.
+    if (strong)
+        for (const CardOffer& card : affordable)
+            if (const auto* part = partOf(card))
                 if (auto cell = MergeCell(board, BoardPiece::Kind::Connector, part->ID)) return Buy(card, *cell);
-            if (auto cell = ConnectorCell(board, *part)) return Buy(card, *cell);
-        }
     // A new row is worth its price while there is a cell to fill or a hero to merge, and gold for
     // the cheapest hero after it.
     bool worthIt = !board.FreeLitCells().empty() || HasHero(board);

@@ -2,8 +2,8 @@
 // How the automatic player spends a preparation. none buys nothing and only fights; plain plays
 // as a new player does: heroes first, onto an equal hero to merge or onto the lit cell nearest the
 // enemies, and a connector part only where it lights more free cells; strong does all that and
-// fills every lit cell, merges connector parts, buys the power-up and refreshes a row it has no
-// use for.
+// fills every lit cell, then, once the row has nothing more for the board, buys the power-up,
+// merges connector parts and refreshes a row it has no use for.
 #include <cstddef>
 #include <optional>
 #include <string>

@@ -40,4 +40,12 @@ void PrintRow(std::ostream& out, int level, Strategy strategy, const std::vector
     out << line;
 }
 
+void PrintRuns(std::ostream& out, const std::vector<LevelResult>& runs) {
+    for (const LevelResult& run : runs) {
+        out << "       seed " << run.seed << (run.won ? "  won " : "  lost") << "  base at each wave";
+        for (int health : run.baseAtWaveStart) out << ' ' << health;
+        out << ", left " << run.baseHealth << '\n';
+    }
+}
+
 }  // namespace autoplay

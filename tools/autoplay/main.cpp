@@ -23,14 +23,15 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: autoplay [--levels A[-B]] [--campaign] [--strategy none|plain|strong|all] [--seeds N]\n"
-    "                [--first-seed S] [--data DIR] [--draw] [--shot FILE.png] [--no-header]\n"
+    "                [--first-seed S] [--data DIR] [--draw] [--shot FILE.png] [--runs] [--no-header]\n"
     "  --levels A-B   the levels to play, each from a fresh game owning what earlier wins grant (1-20)\n"
     "  --campaign     one game a seed from level 1 through the levels in order, stopping at a loss\n"
     "  --strategy     who plays (all: each in turn)\n"
     "  --seeds N      runs a level and strategy, on seeds S, S+1, ... (10; S is 1)\n"
     "  --data DIR     the folder of the game's data files (the one the program was built with)\n"
     "  --draw         draw every frame, as a window would\n"
-    "  --shot FILE    save the most crowded moment of the battles played as a PNG\n";
+    "  --shot FILE    save the most crowded moment of the battles played as a PNG\n"
+    "  --runs         under each row, one line a run: the base's health as each wave was prepared\n";
 
 struct Options {
     int firstLevel = 1;
@@ -42,6 +43,7 @@ struct Options {
     std::string data = GRIDCHARGE_DATA_DIR;
     bool draw = false;
     std::string shot;
+    bool runs = false;
     bool header = true;
 };
 
@@ -81,6 +83,8 @@ Options Parse(int argc, char** argv) {
             options.draw = true;
         } else if (arg == "--shot") {
             options.shot = value();
+        } else if (arg == "--runs") {
+            options.runs = true;
         } else if (arg == "--no-header") {
             options.header = false;
         } else {
@@ -132,6 +136,7 @@ void PlayLevels(const Options& options, const GameData& data) {
                 runs.push_back(player.PlayLevel());
             }
             autoplay::PrintRow(std::cout, level, strategy, runs);
+            if (options.runs) autoplay::PrintRuns(std::cout, runs);
             std::cout.flush();
         }
 }
@@ -150,7 +155,10 @@ void PlayCampaign(const Options& options, const GameData& data) {
                 if (!result.won) break;
             }
         }
-        for (const auto& [level, runs] : byLevel) autoplay::PrintRow(std::cout, level, strategy, runs);
+        for (const auto& [level, runs] : byLevel) {
+            autoplay::PrintRow(std::cout, level, strategy, runs);
+            if (options.runs) autoplay::PrintRuns(std::cout, runs);
+        }
     }
 }
 
