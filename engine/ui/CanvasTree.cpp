@@ -86,20 +86,32 @@ struct Walker {
     }
 };
 
+struct Placed {
+    ObjectRoles roles;
+    CanvasElementState state;
+};
+
+// An object's roles and state, found by walking up from it: each object above is read once.
+Placed PlacedOf(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    CanvasElementState inherited;
+    if (parent) {
+        Placed above = PlacedOf(parent->gameObject());
+        inherited = PassDown(parent->gameObject(), above.roles, above.state);
+    }
+    ObjectRoles roles = RolesOf(object);
+    return {roles, Apply(roles, inherited)};
+}
+
 }  // namespace
 
-CanvasElementState StateOf(const GameObject& object) {
-    const Transform* parent = object.transform().parent();
-    CanvasElementState inherited =
-        parent ? PassDown(parent->gameObject(), RolesOf(parent->gameObject()), StateOf(parent->gameObject()))
-               : CanvasElementState{};
-    return Apply(RolesOf(object), inherited);
-}
+CanvasElementState StateOf(const GameObject& object) { return PlacedOf(object).state; }
 
 void ForEachInCanvas(Canvas& canvas, const Visit& visit) {
     GameObject& root = canvas.gameObject();
     if (!root.IsAlive() || !root.activeInHierarchy()) return;
-    Walker{visit, {}}.Walk(root, RolesOf(root), StateOf(root));
+    Placed placed = PlacedOf(root);
+    Walker{visit, {}}.Walk(root, placed.roles, placed.state);
 }
 
 }  // namespace engine
