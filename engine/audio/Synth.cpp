@@ -169,15 +169,18 @@ std::optional<float> NoteFrequency(std::string_view text) {
 }
 
 AudioClipPtr SynthesizeClip(std::string name, const SynthRecipe& recipe) {
-    std::vector<float> mix(ClipLength(recipe), 0.0f);
-    uint32_t seed = 0x2545F491u;
-    for (const auto& voice : recipe.voices) RenderVoice(voice, seed++, mix);
-    std::vector<int16_t> samples(mix.size());
-    std::transform(mix.begin(), mix.end(), samples.begin(), [](float s) {
-        float scaled = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
-        return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));  // rounded half away from zero
+    size_t length = ClipLength(recipe);
+    return std::make_shared<const AudioClip>(std::move(name), length, [recipe, length] {
+        std::vector<float> mix(length, 0.0f);
+        uint32_t seed = 0x2545F491u;
+        for (const auto& voice : recipe.voices) RenderVoice(voice, seed++, mix);
+        std::vector<int16_t> samples(mix.size());
+        std::transform(mix.begin(), mix.end(), samples.begin(), [](float s) {
+            float scaled = std::clamp(s, -1.0f, 1.0f) * 32767.0f;
+            return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5f : 0.5f));  // rounded half away from zero
+        });
+        return samples;
     });
-    return std::make_shared<const AudioClip>(std::move(name), std::move(samples));
 }
 
 }  // namespace engine

@@ -53,7 +53,7 @@ struct SynthRecipe {
     bool loop = false;
 };
 
-// Voices add up; the sum is clipped to full scale.
+// Voices add up; the sum is clipped to full scale. The samples are made when first asked for.
 AudioClipPtr SynthesizeClip(std::string name, const SynthRecipe& recipe);
 
 }  // namespace engine

@@ -67,8 +67,12 @@ void Canvas::Refresh() {
     auto& rect = *gameObject().GetComponent<RectTransform>();
     rect.SetPivot(glm::vec2(0.5f));
     rect.SetSizeDelta(screen / scale);
-    transform().SetPosition({screen / 2.0f, 0});
-    transform().SetLocalScale({scale, scale, 1});
+    // Only what changed: a new placement makes everything below work out its own again, and this
+    // runs several times a frame.
+    glm::vec3 centre(screen / 2.0f, 0);
+    if (transform().position() != centre) transform().SetPosition(centre);
+    glm::vec3 scaled(scale, scale, 1);
+    if (transform().localScale() != scaled) transform().SetLocalScale(scaled);
 }
 
 std::vector<Canvas*> Canvas::SortingCanvasesTopFirst() {

@@ -1,29 +1,41 @@
 #include "engine/ui/CanvasTree.h"
 
+#include <cstddef>
 #include <vector>
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 namespace {
 
-// Without a list of them: the walk asks this of every object it passes, every frame.
-template <class T>
-T* EnabledComponent(const GameObject& object) {
-    for (const auto& component : object.components())
-        if (component->IsAlive())
-            if (T* typed = ComponentAs<T>(component.get()); typed && typed->enabled()) return typed;
-    return nullptr;
+// What an object's own components make of the walk, from one pass over them.
+struct ObjectRoles {
+    const CanvasGroup* group = nullptr;  // the first enabled one
+    bool masks = false;
+    bool sortsOnItsOwn = false;  // an enabled canvas with overrideSorting
+};
+
+ObjectRoles RolesOf(const GameObject& object) {
+    ObjectRoles found;
+    for (const auto& component : object.components()) {
+        if (!component->IsAlive() || !component->enabled()) continue;
+        uint8_t roles = UiRolesOf(*component);
+        if ((roles & kCanvasGroupRole) && !found.group) found.group = static_cast<const CanvasGroup*>(component.get());
+        if (roles & kRectMaskRole) found.masks = true;
+        if ((roles & kCanvasRole) && static_cast<const Canvas*>(component.get())->overrideSorting)
+            found.sortsOnItsOwn = true;
+    }
+    return found;
 }
 
 // The object's own state, from what its parent passes down.
-CanvasElementState Apply(const GameObject& object, CanvasElementState state) {
-    if (auto* group = EnabledComponent<CanvasGroup>(object)) {
+CanvasElementState Apply(const ObjectRoles& roles, CanvasElementState state) {
+    if (const CanvasGroup* group = roles.group) {
         if (group->ignoreParentGroups) {
             state.alpha = group->alpha;
             state.interactable = group->interactable;
@@ -38,8 +50,8 @@ CanvasElementState Apply(const GameObject& object, CanvasElementState state) {
 }
 
 // What the object passes to its children: its state, clipped by its mask.
-CanvasElementState PassDown(const GameObject& object, CanvasElementState state) {
-    if (EnabledComponent<RectMask>(object))
+CanvasElementState PassDown(const GameObject& object, const ObjectRoles& roles, CanvasElementState state) {
+    if (roles.masks)
         if (auto* rect = object.GetComponent<RectTransform>()) {
             Rect area = rect->ScreenRect();
             state.clip = state.clip ? state.clip->Intersect(area) : area;
@@ -47,41 +59,59 @@ CanvasElementState PassDown(const GameObject& object, CanvasElementState state) 
     return state;
 }
 
-bool SortsOnItsOwn(const GameObject& object) {
-    for (const auto& component : object.components())
-        if (component->IsAlive())
-            if (auto* canvas = ComponentAs<Canvas>(component.get()); canvas && canvas->enabled() && canvas->overrideSorting)
-                return true;
-    return false;
-}
+using Visit = std::function<void(GameObject&, const CanvasElementState&)>;
 
-void Walk(GameObject& object, const CanvasElementState& state,
-          const std::function<void(GameObject&, const CanvasElementState&)>& visit) {
-    visit(object, state);
-    const std::vector<Transform*>& children = object.transform().children();
-    if (children.empty()) return;
-    CanvasElementState down = PassDown(object, state);
-    std::vector<Transform*> walked = children;  // a visit may change them
-    for (Transform* child : walked) {
-        GameObject& next = child->gameObject();
-        if (!next.IsAlive() || !next.activeInHierarchy() || SortsOnItsOwn(next)) continue;
-        Walk(next, Apply(next, down), visit);
+struct Walker {
+    const Visit& visit;
+    // A visit may change an object's children, so the walk goes through copies of them, kept on
+    // one stack that every depth shares.
+    std::vector<Transform*> pending;
+
+    void Walk(GameObject& object, const ObjectRoles& roles, const CanvasElementState& state) {
+        visit(object, state);
+        const std::vector<Transform*>& children = object.transform().children();
+        if (children.empty()) return;
+        CanvasElementState down = PassDown(object, roles, state);
+        size_t first = pending.size();
+        pending.insert(pending.end(), children.begin(), children.end());
+        size_t last = pending.size();
+        for (size_t i = first; i < last; ++i) {
+            GameObject& next = pending[i]->gameObject();
+            if (!next.IsAlive() || !next.activeInHierarchy()) continue;
+            ObjectRoles nextRoles = RolesOf(next);
+            if (nextRoles.sortsOnItsOwn) continue;
+            Walk(next, nextRoles, Apply(nextRoles, down));
+        }
+        pending.resize(first);
     }
+};
+
+struct Placed {
+    ObjectRoles roles;
+    CanvasElementState state;
+};
+
+// An object's roles and state, found by walking up from it: each object above is read once.
+Placed PlacedOf(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    CanvasElementState inherited;
+    if (parent) {
+        Placed above = PlacedOf(parent->gameObject());
+        inherited = PassDown(parent->gameObject(), above.roles, above.state);
+    }
+    ObjectRoles roles = RolesOf(object);
+    return {roles, Apply(roles, inherited)};
 }
 
 }  // namespace
 
-CanvasElementState StateOf(const GameObject& object) {
-    const Transform* parent = object.transform().parent();
-    CanvasElementState inherited = parent ? PassDown(parent->gameObject(), StateOf(parent->gameObject()))
-                                          : CanvasElementState{};
-    return Apply(object, inherited);
-}
+CanvasElementState StateOf(const GameObject& object) { return PlacedOf(object).state; }
 
-void ForEachInCanvas(Canvas& canvas, const std::function<void(GameObject&, const CanvasElementState&)>& visit) {
+void ForEachInCanvas(Canvas& canvas, const Visit& visit) {
     GameObject& root = canvas.gameObject();
     if (!root.IsAlive() || !root.activeInHierarchy()) return;
-    Walk(root, StateOf(root), visit);
+    Placed placed = PlacedOf(root);
+    Walker{visit, {}}.Walk(root, placed.roles, placed.state);
 }
 
 }  // namespace engine

@@ -32,7 +32,9 @@ glm::vec2 RectTransform::ParentSize() const {
 }
 
 Rect RectTransform::rect() const {
-    glm::vec2 size = ParentSize() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    // Pinned anchors span nothing of the parent: its size (a walk up the layout) is not needed.
+    glm::vec2 span = anchorMax_ - anchorMin_;
+    glm::vec2 size = span == glm::vec2(0) ? sizeDelta_ : ParentSize() * span + sizeDelta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 

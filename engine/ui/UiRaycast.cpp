@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasTree.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRoles.h"
 
 namespace engine {
 
@@ -18,9 +18,9 @@ std::vector<RaycastResult> RaycastUI(glm::vec2 screenPoint) {
         ForEachInCanvas(*canvas, [&](GameObject& object, const CanvasElementState& state) {
             if (!state.blocksRaycasts || (state.clip && !state.clip->Contains(screenPoint))) return;
             for (const auto& component : object.components()) {
-                auto* graphic = component->isActiveAndEnabled() ? ComponentAs<Graphic>(component.get()) : nullptr;
-                if (graphic && graphic->raycastTarget && graphic->Raycast(screenPoint))
-                    inCanvas.push_back({graphic, &object, canvas});
+                if (!(UiRolesOf(*component) & kGraphicRole) || !component->isActiveAndEnabled()) continue;
+                auto* graphic = static_cast<Graphic*>(component.get());
+                if (graphic->raycastTarget && graphic->Raycast(screenPoint)) inCanvas.push_back({graphic, &object, canvas});
             }
         });
         hits.insert(hits.end(), inCanvas.rbegin(), inCanvas.rend());

@@ -64,6 +64,23 @@ TEST(Synth, ClipLastsItsNotesPlusTheReleaseOfItsLongestVoice) {
     }
 }
 
+TEST(AudioClip, SamplesAreMadeOnlyWhenFirstAskedForAndOnlyOnce) {
+    int made = 0;
+    engine::AudioClip clip("tone", kRate / 2, [&made] {
+        ++made;
+        return std::vector<int16_t>(kRate / 2, 7);
+    });
+    EXPECT_EQ(made, 0) << "a clip nobody plays costs nothing";
+    EXPECT_DOUBLE_EQ(clip.duration(), 0.5) << "its length is known before its samples";
+    EXPECT_EQ(clip.samples().size(), static_cast<size_t>(kRate / 2));
+    EXPECT_EQ(clip.samples()[0], 7);
+    EXPECT_EQ(made, 1);
+
+    auto synthesized = engine::SynthesizeClip("note", {{Voice(Waveform::Sine, {{440, 0.25f}})}});
+    EXPECT_DOUBLE_EQ(synthesized->duration(), 0.3);
+    EXPECT_EQ(synthesized->samples().size(), static_cast<size_t>(0.3 * kRate));
+}
+
 TEST(Synth, RestsAreSilentOnceTheTailHasFaded) {
     Envelope e{0.005f, 0.02f, 0.6f, 0.05f};
     auto clip = engine::SynthesizeClip("Beeps", {{Voice(Waveform::Square, {{440, 0.1f}, {0, 0.2f}, {440, 0.1f}}, e)}});

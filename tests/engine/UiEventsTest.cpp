@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/Button.h"
@@ -161,6 +163,49 @@ TEST_F(UiEvents, EnterAndExitFollowThePointerAcrossNestedObjects) {
     ui.Move({250, 250});
     ui.Move({500, 500});
     EXPECT_EQ(log, (Events{"Inner enter", "Panel enter", "Inner exit", "Panel exit"}));
+}
+
+// The pointer stays put while the interface changes under it: each frame's hover must see the
+// interface as it is then, not as it was when the pointer last moved.
+TEST_F(UiEvents, AStillPointerSeesWhatComesAndGoesUnderIt) {
+    constexpr glm::vec2 kAt{140, 140};
+    GameObject& target = Target("A", {100, 100});  // (50, 50) to (150, 150)
+    auto& rect = *target.GetComponent<RectTransform>();
+    auto* group = target.AddComponent<CanvasGroup>();
+    GameObject& cover = ui.Box("Cover", ui.root(), {100, 100}, {100, 100}).gameObject();  // a later sibling, above
+    cover.SetActive(false);
+    GameObject* popup = nullptr;
+    struct Change {
+        const char* name;
+        std::function<void()> away, back;
+    };
+    const Change changes[] = {
+        {"covered by a sibling shown above it", [&] { cover.SetActive(true); }, [&] { cover.SetActive(false); }},
+        {"moved", [&] { target.transform().SetPosition({300, 300, 0}); },
+         [&] { target.transform().SetPosition({100, 100, 0}); }},
+        {"shrunk about its centre", [&] { rect.SetSizeDelta({20, 20}); }, [&] { rect.SetSizeDelta({100, 100}); }},
+        {"let through by its group", [&] { group->blocksRaycasts = false; }, [&] { group->blocksRaycasts = true; }},
+        {"covered by a popup's canvas",
+         [&] {
+             popup = ui.scene().CreateGameObject("Popup");
+             popup->AddComponent<Canvas>()->sortingOrder = 10;
+             ui.Box("Shade", *popup, {270, 480}, {540, 960});
+         },
+         [&] { ui.scene().Destroy(popup); }},
+    };
+    ui.Move(kAt);
+    ASSERT_EQ(log, (Events{"A enter"}));
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        log.clear();
+        change.away();
+        ui.Step();
+        EXPECT_EQ(log, (Events{"A exit"}));
+        ui.Step();
+        change.back();
+        ui.Step();
+        EXPECT_EQ(log, (Events{"A exit", "A enter"}));
+    }
 }
 
 TEST_F(UiEvents, APressedObjectDestroyedMidPressGetsNothingMore) {

@@ -107,6 +107,19 @@ TEST(UiRaycast, MasksClipWhatLiesBelowThem) {
     EXPECT_EQ(HitNames({200, 280}), Names{});
 }
 
+TEST(UiRaycast, ARootCanvasUnderAMovedHolderIsFittedBackToTheScreen) {
+    UiScene ui;
+    GameObject* holder = ui.scene().CreateGameObject("Holder");
+    GameObject* root = ui.scene().CreateGameObject("Interface", holder);
+    root->AddComponent<Canvas>()->sortingOrder = 5;
+    ui.Box("Button", *root, kPoint, {50, 50});
+    ui.Step();
+    ASSERT_EQ(HitNames(kPoint), (Names{"Button"}));
+    holder->transform().SetPosition({120, -40, 0});
+    EXPECT_EQ(HitNames(kPoint), (Names{"Button"})) << "the canvas covers the screen wherever its holder is";
+    EXPECT_EQ(HitNames(kPoint + glm::vec2(120, -40)), Names{});
+}
+
 TEST(UiRaycast, IsPointerOverUIForPointsAndPointers) {
     UiScene ui;
     ui.Box("Button", ui.root(), kPoint, {100, 100});

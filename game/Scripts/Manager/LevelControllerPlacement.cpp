@@ -72,8 +72,10 @@ void LevelController::Update() {
 }
 
 void LevelController::HandleSelect() {
-    if (IsPointerOverUIObject()) return;
     const engine::Input& input = Pointer();
+    // Only a press or a release does anything here; the raycast is asked only then.
+    if (!input.GetMouseButtonDown(kPointer) && !input.GetMouseButtonUp(kPointer)) return;
+    if (IsPointerOverUIObject()) return;
     if (input.GetMouseButtonDown(kPointer)) {
         if (currentObject) return;
         clickTimer = Now();
