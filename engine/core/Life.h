@@ -85,6 +85,12 @@ public:
     }
     T& operator*() const { return *operator->(); }
     void Reset() { *this = Handle(); }
+    // Asks the memory that the next Get reads (a hint for loops over many handles).
+    void Prefetch() const {
+        if (!life_) return;
+        __builtin_prefetch(life_);
+        __builtin_prefetch(ptr_);
+    }
 
     // Same target and same life; two empty handles are equal.
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }
