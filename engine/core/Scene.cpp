@@ -106,6 +106,20 @@ constexpr size_t kComponentsAhead = 8;
 void PrefetchAhead(const std::vector<Component*>& list, size_t i, size_t count) {
     if (i + kComponentsAhead < count) __builtin_prefetch(list[i + kComponentsAhead]);
 }
+
+// Runs a phase on each component of list (those added meanwhile wait for the next pass); whether
+// any turned out to have nothing to run in it.
+template <class Run>
+bool RunEach(const std::vector<Component*>& list, Run run) {
+    size_t count = list.size();
+    bool idle = false;
+    for (size_t i = 0; i < count; ++i) {
+        PrefetchAhead(list, i, count);
+        Component* c = list[i];
+        idle |= run(*c);
+    }
+    return idle;
+}
 }  // namespace
 
 void Scene::DropIdle(std::vector<Component*>& list, bool Component::*own) {
@@ -113,15 +127,10 @@ void Scene::DropIdle(std::vector<Component*>& list, bool Component::*own) {
 }
 
 void Scene::RunFixedUpdates() {
-    size_t count = fixedUpdaters_.size();
-    bool idle = false;
-    for (size_t i = 0; i < count; ++i) {
-        PrefetchAhead(fixedUpdaters_, i, count);
-        Component* c = fixedUpdaters_[i];
-        if (!c->started_ || !c->isActiveAndEnabled()) continue;
-        c->FixedUpdate();
-        idle |= !c->ownFixedUpdate_;
-    }
+    bool idle = RunEach(fixedUpdaters_, [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.FixedUpdate();
+        return !c.ownFixedUpdate_;
+    });
     if (idle) DropIdle(fixedUpdaters_, &Component::ownFixedUpdate_);
 }
 
@@ -141,15 +150,10 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    size_t count = updaters_.size();
-    bool idle = false;
-    for (size_t i = 0; i < count; ++i) {
-        PrefetchAhead(updaters_, i, count);
-        Component* c = updaters_[i];
-        if (!c->started_ || !c->isActiveAndEnabled()) continue;
-        c->Update();
-        idle |= !c->ownUpdate_;
-    }
+    bool idle = RunEach(updaters_, [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.Update();
+        return !c.ownUpdate_;
+    });
     if (idle) DropIdle(updaters_, &Component::ownUpdate_);
 }
 
