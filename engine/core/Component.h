@@ -39,8 +39,9 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // Reached only by components without one of their own: the scene stops calling them.
+    virtual void Update() { ownUpdate_ = false; }
+    virtual void FixedUpdate() { ownFixedUpdate_ = false; }
     virtual void OnDestroy() {}
 
 private:
@@ -52,6 +53,9 @@ private:
     bool enabled_ = true;
     bool active_ = false;
     bool started_ = false;
+    bool ownUpdate_ = true;
+    bool ownFixedUpdate_ = true;
+    bool hadRoutines_ = false;  // ever started one: only then can there be any to stop
     bool destroyQueued_ = false;
     bool isRenderer_ = false;  // the scene keeps the active ones in a list of their own
 };

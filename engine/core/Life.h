@@ -27,11 +27,15 @@ public:
     Object& operator=(const Object&) = delete;
 
     // False from the moment the object is destroyed, although its memory lives until the frame ends.
-    bool IsAlive() const { return life_->alive; }
+    // Read from the object itself: loops over thousands of objects a frame need not reach the record.
+    bool IsAlive() const { return alive_; }
     uint32_t Generation() const { return life_->generation; }
 
 protected:
-    void MarkDead() { life_->alive = false; }
+    void MarkDead() {
+        alive_ = false;
+        life_->alive = false;
+    }
     void NextGeneration() { ++life_->generation; }
 
 private:
@@ -40,6 +44,7 @@ private:
         if (--life->refs == 0) delete life;
     }
     LifeState* life_;
+    bool alive_ = true;  // the same as life_->alive while the object exists
 };
 
 template <class T>
@@ -85,6 +90,12 @@ public:
     }
     T& operator*() const { return *operator->(); }
     void Reset() { *this = Handle(); }
+    // Asks the memory that the next Get reads (a hint for loops over many handles).
+    void Prefetch() const {
+        if (!life_) return;
+        __builtin_prefetch(life_);
+        __builtin_prefetch(ptr_);
+    }
 
     // Same target and same life; two empty handles are equal.
     friend bool operator==(const Handle& a, const Handle& b) { return a.Get() == b.Get(); }

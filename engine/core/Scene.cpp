@@ -26,6 +26,9 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
 
 void Scene::Register(Component* component) {
     components_.push_back(component);
+    unstarted_.push_back(component);
+    updaters_.push_back(component);
+    fixedUpdaters_.push_back(component);
     if (auto* renderer = dynamic_cast<Renderer*>(component)) {
         renderer->drawSerial_ = nextDrawSerial_++;
         renderer->isRenderer_ = true;
@@ -96,31 +99,62 @@ GameObject* Scene::Find(std::string_view name) const {
     return nullptr;
 }
 
-void Scene::RunFixedUpdates() {
-    size_t count = components_.size();
+namespace {
+// The loops below read one component after another, each its own heap block, most of them only
+// to find it inactive: asking for those a few places ahead lets the waits overlap.
+constexpr size_t kComponentsAhead = 8;
+void PrefetchAhead(const std::vector<Component*>& list, size_t i, size_t count) {
+    if (i + kComponentsAhead < count) __builtin_prefetch(list[i + kComponentsAhead]);
+}
+
+// Runs a phase on each component of list (those added meanwhile wait for the next pass); whether
+// any turned out to have nothing to run in it.
+template <class Run>
+bool RunEach(const std::vector<Component*>& list, Run run) {
+    size_t count = list.size();
+    bool idle = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        PrefetchAhead(list, i, count);
+        Component* c = list[i];
+        idle |= run(*c);
     }
+    return idle;
+}
+}  // namespace
+
+void Scene::DropIdle(std::vector<Component*>& list, bool Component::*own) {
+    std::erase_if(list, [own](Component* c) { return !(c->*own); });
+}
+
+void Scene::RunFixedUpdates() {
+    bool idle = RunEach(fixedUpdaters_, [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.FixedUpdate();
+        return !c.ownFixedUpdate_;
+    });
+    if (idle) DropIdle(fixedUpdaters_, &Component::ownFixedUpdate_);
 }
 
 void Scene::RunStarts() {
     // Reads the size on every step: a component added by a Start starts in this pass too.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    bool started = false;
+    for (size_t i = 0; i < unstarted_.size(); ++i) {
+        PrefetchAhead(unstarted_, i, unstarted_.size());
+        Component* c = unstarted_[i];
         if (!c->started_ && c->isActiveAndEnabled()) {
             c->started_ = true;
+            started = true;
             c->Start();
         }
     }
+    if (started) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
 void Scene::RunUpdates() {
-    size_t count = components_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
+    bool idle = RunEach(updaters_, [](Component& c) {
+        if (c.started_ && c.isActiveAndEnabled()) c.Update();
+        return !c.ownUpdate_;
+    });
+    if (idle) DropIdle(updaters_, &Component::ownUpdate_);
 }
 
 void Scene::EndFrame(float deltaTime) {
@@ -172,7 +206,8 @@ void Scene::FlushDestroyed() {
     if (endedObjects.empty() && endedComponents.empty()) return;
 
     // Then unlink and free.
-    std::erase_if(components_, [](Component* c) { return !c->IsAlive(); });
+    auto ended = [](Component* c) { return !c->IsAlive(); };
+    for (auto* list : {&components_, &unstarted_, &updaters_, &fixedUpdaters_}) std::erase_if(*list, ended);
     std::erase_if(activeRenderers_, [](Renderer* r) { return !r->IsAlive(); });
     for (Component* c : endedComponents) {
         auto& list = c->owner_->components_;

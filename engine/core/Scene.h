@@ -71,6 +71,8 @@ private:
     void Register(Component* component);
     void OnRendererActiveChanged(Component& renderer);
     void FlushDestroyed();
+    // Drops from a phase's list the components that turned out to have nothing to run in it.
+    static void DropIdle(std::vector<Component*>& list, bool Component::*own);
 
     struct DelayedDestroy {
         Handle<Object> target;
@@ -81,6 +83,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
+    // Subsets of components_, in the same order: those not started yet, and those that may have an
+    // Update or a FixedUpdate of their own (one that turns out not to is dropped after its first call).
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updaters_;
+    std::vector<Component*> fixedUpdaters_;
     // Pooled objects come and go many times a frame: a renderer that comes is appended, one
     // that goes stays until the list is next read, which drops and sorts once.
     std::vector<Renderer*> activeRenderers_;

@@ -21,6 +21,10 @@ uint64_t lastHierarchyStamp = 0;  // stamps only grow, so no two hierarchies sha
 
 Transform::Transform(GameObject& owner) : owner_(owner), hierarchyStamp_(++lastHierarchyStamp) {}
 
+Transform::~Transform() {
+    if (watcher_) watcher_->OnGone(*this, watchKey_);
+}
+
 glm::quat Transform::EulerToQuat(glm::vec3 degrees) {
     glm::vec3 r = glm::radians(degrees);
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
@@ -83,6 +87,8 @@ void Transform::Detach() {
 }
 
 void Transform::MarkWorldDirty() {
+    // Told on every change, even while already dirty: a root's position is read without cleaning.
+    if (watcher_) watcher_->OnMoved(*this, watchKey_);
     if (worldDirty_) return;
     worldDirty_ = true;
     for (Transform* child : children_) child->MarkWorldDirty();

@@ -12,10 +12,24 @@
 namespace engine {
 
 class GameObject;
+class Transform;
+
+// Told whenever a watched transform's world placement may have changed (it, or one above it, was
+// set or moved to a new parent), and when it is destroyed. What is worked out from many objects'
+// positions (an index of where they stand) can then be kept up to date without reading them all.
+class TransformWatcher {
+public:
+    virtual void OnMoved(Transform& transform, uint32_t key) = 0;
+    virtual void OnGone(Transform& transform, uint32_t key) = 0;
+
+protected:
+    ~TransformWatcher() = default;
+};
 
 class Transform {
 public:
     explicit Transform(GameObject& owner);
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -71,6 +85,13 @@ public:
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
 
+    // One watcher at a time; key comes back with every call. Watch(nullptr) stops.
+    void Watch(TransformWatcher* watcher, uint32_t key = 0) {
+        watcher_ = watcher;
+        watchKey_ = key;
+    }
+    TransformWatcher* watcher() const { return watcher_; }
+
     static glm::quat EulerToQuat(glm::vec3 degrees);
     static glm::vec3 QuatToEuler(glm::quat rotation);
 
@@ -96,6 +117,8 @@ private:
     mutable WorldCache world_;
     mutable bool worldDirty_ = true;
     uint64_t hierarchyStamp_;
+    TransformWatcher* watcher_ = nullptr;
+    uint32_t watchKey_ = 0;
 };
 
 }  // namespace engine

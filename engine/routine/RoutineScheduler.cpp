@@ -43,8 +43,9 @@ void RoutineScheduler::Stop(const Component& owner, const RoutineHandle& routine
 void RoutineScheduler::StopAll(const Component& owner) {
     // Index loop with a held reference: destroying a frame may start or stop routines.
     for (size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i]->ownerId != &owner) continue;
         auto run = runs_[i];
-        if (run->ownerId == &owner) Stop(*run);
+        Stop(*run);
     }
 }
 

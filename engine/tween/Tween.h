@@ -32,8 +32,11 @@ public:
     bool IsActive();
     const void* tag() const { return tag_; }
 
-    // Advances by the frame time of this tween's clock. Called by the TweenManager.
-    void Step(float scaledDt, float unscaledDt);
+    // Advances by the frame time of this tween's clock; whether it is still active after the step.
+    // Called by the TweenManager.
+    bool Step(float scaledDt, float unscaledDt);
+    // Asks the memory that the next step's checks read (the linked objects' life records).
+    void Prefetch() const { link_.Prefetch(); }
 
 protected:
     // The delay is over: read the start value. Empty for a delayed call.
@@ -47,6 +50,7 @@ private:
     void SetOff();
     void Advance(float progress);
     void Finish();
+    void End();
 
     float duration_;
     float delay_ = 0;
@@ -55,8 +59,15 @@ private:
     bool realTime_ = false;
     bool begun_ = false;
     bool finishing_ = false;
+    bool ended_ = false;  // killed or completed: its own life record need not be read
     const void* tag_ = nullptr;
-    std::vector<Handle<Object>> links_;
+    void AddLink(Object* owner);
+    bool LinksAlive() const;
+
+    // Almost every tween has one link at most: kept in place, the rest in a list.
+    bool linked_ = false;
+    Handle<Object> link_;
+    std::vector<Handle<Object>> moreLinks_;
     std::function<void()> onUpdate_;
     std::function<void()> onComplete_;
 };

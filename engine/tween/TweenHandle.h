@@ -45,7 +45,7 @@ public:
     // tweens already link their target's owner, and SetLink adds another.
     Self& SetLink(Object* owner) {
         assert(owner && "link to nothing");
-        return Change([&](Tween& t) { t.links_.emplace_back(owner); });
+        return Change([&](Tween& t) { t.AddLink(owner); });
     }
     // Advance by real time instead of game time: unaffected by the time scale.
     Self& SetRealTime(bool realTime = true) {

@@ -29,12 +29,25 @@ int TweenManager::ActiveCount() const {
 }
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
+    // Each tween is its own heap block and reads its links' life records: ask for those a few
+    // tweens ahead, so the waits overlap.
+    constexpr size_t kTweenAhead = 8, kLinksAhead = 4;
     updating_ = true;
+    size_t count = tweens_.size();
+    stillActive_.resize(count);
     // By index: callbacks may add tweens, which wait in madeDuringUpdate_ meanwhile.
-    for (size_t i = 0; i < tweens_.size(); ++i) tweens_[i]->Step(scaledDt, unscaledDt);
+    for (size_t i = 0; i < count; ++i) {
+        if (i + kTweenAhead < count) __builtin_prefetch(tweens_[i + kTweenAhead].get());
+        if (i + kLinksAhead < count) tweens_[i + kLinksAhead]->Prefetch();
+        stillActive_[i] = tweens_[i]->Step(scaledDt, unscaledDt);
+    }
     updating_ = false;
 
-    std::erase_if(tweens_, [](const std::unique_ptr<Tween>& tween) { return !tween->IsActive(); });
+    // One killed by a later tween's callback after its own step goes at the next update.
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (stillActive_[i]) std::swap(tweens_[kept++], tweens_[i]);
+    tweens_.resize(kept);
     std::move(madeDuringUpdate_.begin(), madeDuringUpdate_.end(), std::back_inserter(tweens_));
     madeDuringUpdate_.clear();
 }

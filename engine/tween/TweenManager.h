@@ -60,6 +60,7 @@ private:
 
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> madeDuringUpdate_;
+    std::vector<char> stillActive_;  // by the index in tweens_, as each stepped
     bool updating_ = false;
 };
 

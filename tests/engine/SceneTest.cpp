@@ -100,6 +100,43 @@ TEST_F(SceneFixture, ComponentAddedDuringUpdateStartsNextFrame) {
     EXPECT_EQ(log, (Calls{"late:Start", "a:Update", "late:Update"}));
 }
 
+// The update loop visits only components with an Update of their own; those it drops, and those
+// that come, go or are switched off and on during the loop, keep the order and the rules above.
+TEST_F(SceneFixture, UpdatesKeepCreationOrderAsComponentsComeGoAndPause) {
+    struct Silent : Component {
+        int starts = 0;
+        void Start() override { ++starts; }
+    };
+    GameObject* object = scene().CreateGameObject("o");
+    Silent* silent = object->AddComponent<Silent>();
+    Recorder* a = AddRecorder(object, log, "a");
+    Recorder* b = AddRecorder(object, log, "b");
+    Recorder* c = AddRecorder(object, log, "c");
+    int frame = 0;
+    a->onUpdate = [&](Recorder&) {
+        if (frame == 1) b->SetEnabled(false);
+        if (frame == 2) b->SetEnabled(true);
+        if (frame == 3) AddRecorder(object, log, "d");
+        if (frame == 4) scene().Destroy(c);
+    };
+    t.Step();
+    for (frame = 1; frame <= 5; ++frame) {
+        log.clear();
+        t.Step();
+        SCOPED_TRACE(frame);
+        switch (frame) {
+            case 1: EXPECT_EQ(log, (Calls{"a:Update", "b:OnDisable", "c:Update"})); break;
+            case 2: EXPECT_EQ(log, (Calls{"a:Update", "b:OnEnable", "b:Update", "c:Update"})); break;
+            case 3: EXPECT_EQ(log, (Calls{"a:Update", "d:Awake", "d:OnEnable", "b:Update", "c:Update"})); break;
+            case 4:
+                EXPECT_EQ(log, (Calls{"d:Start", "a:Update", "b:Update", "d:Update", "c:OnDisable", "c:OnDestroy"}));
+                break;
+            case 5: EXPECT_EQ(log, (Calls{"a:Update", "b:Update", "d:Update"})); break;
+        }
+    }
+    EXPECT_EQ(silent->starts, 1);
+}
+
 TEST_F(SceneFixture, ActivationPropagatesThroughChildren) {
     GameObject* parent = scene().CreateGameObject("parent");
     GameObject* child = scene().CreateGameObject("child", parent);

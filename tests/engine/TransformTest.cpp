@@ -195,3 +195,69 @@ TEST(Transform, ReparentingKeepsTheWorldPlacementReadBefore) {
     to.SetPosition({0, 4, 0});
     ExpectNear(below.position(), {8, 1, 0});
 }
+
+// A watcher hears of every change that can move the watched transform, whether or not anything
+// read its placement in between, and hears once when it is destroyed.
+TEST(Transform, WatcherHearsEveryMoveAndTheEnd) {
+    struct Recorder : TransformWatcher {
+        std::vector<uint32_t> moved, gone;
+        void OnMoved(Transform&, uint32_t key) override { moved.push_back(key); }
+        void OnGone(Transform&, uint32_t key) override { gone.push_back(key); }
+    };
+    struct Case {
+        const char* name;
+        void (*change)(Transform& grand, Transform& parent, Transform& other);
+        size_t atLeast;
+    };
+    const Case cases[] = {
+        {"grandparent moved twice, nothing read", [](Transform& g, Transform&, Transform&) {
+             g.SetPosition({1, 0, 0});
+             g.SetPosition({2, 0, 0});
+         }, 1},
+        {"grandparent moved twice, parent read between", [](Transform& g, Transform& p, Transform&) {
+             g.SetPosition({1, 0, 0});
+             (void)p.position();
+             g.SetPosition({2, 0, 0});
+         }, 2},
+        {"parent scaled", [](Transform&, Transform& p, Transform&) { p.SetLocalScale({2, 2, 1}); }, 1},
+        {"parent reparented", [](Transform&, Transform& p, Transform& o) { p.SetParent(&o, false); }, 1},
+        {"unrelated object moved", [](Transform&, Transform&, Transform& o) { o.SetPosition({3, 3, 0}); }, 0},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Recorder watcher;
+        TestRuntime t;
+        Transform& grand = t.scene().CreateGameObject("g")->transform();
+        Transform& parent = t.scene().CreateGameObject("p", &grand.gameObject())->transform();
+        Transform& child = t.scene().CreateGameObject("c", &parent.gameObject())->transform();
+        Transform& other = t.scene().CreateGameObject("o")->transform();
+        (void)child.position();
+        child.Watch(&watcher, 7);
+        test.change(grand, parent, other);
+        if (test.atLeast == 0) EXPECT_TRUE(watcher.moved.empty());
+        else EXPECT_GE(watcher.moved.size(), test.atLeast);
+        for (uint32_t key : watcher.moved) EXPECT_EQ(key, 7u);
+        // What the watcher would read now is the placement worked out from scratch.
+        ExpectMatchesLocals(child);
+        t.scene().Destroy(&parent.gameObject());
+        t.Step();
+        EXPECT_EQ(watcher.gone, std::vector<uint32_t>{7});
+    }
+}
+
+TEST(Transform, ARootWatchedAndNeverCleanedHearsEverySet) {
+    struct Counter : TransformWatcher {
+        int moves = 0;
+        void OnMoved(Transform&, uint32_t) override { ++moves; }
+        void OnGone(Transform&, uint32_t) override {}
+    } watcher;
+    TestRuntime t;
+    Transform& root = t.scene().CreateGameObject("r")->transform();
+    root.Watch(&watcher);
+    for (int i = 0; i < 3; ++i) {
+        root.SetPosition({float(i), 0, 0});
+        (void)root.position();  // a root's position is read without working out its matrix
+    }
+    EXPECT_EQ(watcher.moves, 3);
+    root.Watch(nullptr);
+}

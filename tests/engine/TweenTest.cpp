@@ -300,3 +300,45 @@ TEST_F(TweenTest, ColourTweensAndFadesKeepingTheOtherChannels) {
     t.Step(32);
     EXPECT_EQ(tint, (Color{0, 1, 0, 0}));
 }
+
+TEST_F(TweenTest, OwnerDestroyedMidStepStopsEveryTweenLinkedToIt) {
+    GameObject* owner = t.scene().CreateGameObject("owner");
+    GameObject* other = t.scene().CreateGameObject("other");
+    int laterUpdates = 0, secondLinkUpdates = 0;
+    TweenHandle earlier = FloatTo(1, 0.5f);  // stepped before the owner goes
+    TweenHandle killer = FloatTo(1, 2 * kFrame)
+                             .SetLink(owner)
+                             .OnUpdate([&] { t.scene().Destroy(owner); })
+                             .OnComplete([this] { ++completions; });
+    TweenHandle later = Tweens::DelayedCall(1, [this] { ++completions; }).SetLink(owner).OnUpdate([&] {
+        ++laterUpdates;
+    });
+    // The owner is its second link: the first stays alive.
+    TweenHandle twoLinks = Tweens::DelayedCall(1, [this] { ++completions; })
+                               .SetLink(other)
+                               .SetLink(owner)
+                               .OnUpdate([&] { ++secondLinkUpdates; });
+    t.Step();
+    EXPECT_FALSE(killer.IsActive());
+    EXPECT_FALSE(later.IsActive());
+    EXPECT_FALSE(twoLinks.IsActive());
+    EXPECT_TRUE(earlier.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    t.Step(70);
+    EXPECT_EQ(laterUpdates, 0);
+    EXPECT_EQ(secondLinkUpdates, 0);
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(value, 1);
+}
+
+TEST_F(TweenTest, ATweenKilledAfterItsStepByALaterOneStopsAtOnce) {
+    TweenHandle first = FloatTo(1, 1.0f).OnUpdate([this] { ++updates; }).OnComplete([this] { ++completions; });
+    FloatTo(1, 1.0f).OnUpdate([&] { first.Kill(); });
+    t.Step();
+    EXPECT_EQ(updates, 1);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    t.Step(70);
+    EXPECT_EQ(updates, 1);
+    EXPECT_EQ(completions, 0);
+}

@@ -25,10 +25,14 @@ EnemyList GetEnemiesExtension::GetEnemiesInDirect(const EnemyList& enemies, glm:
     return taken;
 }
 
+bool GetEnemiesExtension::InRange(const engine::Handle<Enemy>& enemy, glm::vec2 pos, float radius) {
+    return IsLive(enemy) && DistanceTo(*enemy, pos) <= radius;
+}
+
 EnemyList GetEnemiesExtension::GetEnemiesInRange(const EnemyList& enemies, glm::vec2 pos, float radius) {
     EnemyList inside;
     for (const auto& enemy : enemies)
-        if (IsLive(enemy) && DistanceTo(*enemy, pos) <= radius) inside.push_back(enemy);
+        if (InRange(enemy, pos, radius)) inside.push_back(enemy);
     return inside;
 }
 

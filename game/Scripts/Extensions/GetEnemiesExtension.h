@@ -35,4 +35,6 @@ public:
     }
     // Its world position in the plane.
     static glm::vec2 PlanePosition(const Enemy& enemy);
+    // Live and within radius of pos (a distance equal to the radius counts).
+    static bool InRange(const engine::Handle<Enemy>& enemy, glm::vec2 pos, float radius);
 };

@@ -14,6 +14,8 @@
 #include "Scripts/Enemy/Enemy.h"
 #include "Scripts/Extensions/GetEnemiesExtension.h"
 #include "Scripts/Level/DirectionType.h"
+#include "Scripts/Level/EnemyGrid.h"
+#include "Scripts/Level/EnemyRoster.h"
 #include "Scripts/Level/SpawnInfo.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -32,7 +34,7 @@ public:
     // Cancels the running wave routine; none while no wave runs.
     std::optional<engine::CancellationTokenSource> spawnCTS;
     // Spawned and not yet dead, in spawn order.
-    EnemyList enemys;
+    EnemyRoster enemys;
     int axisX = 0;
     int axisY = 0;
     // The wave the next StartSpawning runs (during a wave: the running one), 0-based.
@@ -66,8 +68,24 @@ public:
     // The first whose unit cube at (x, y, 0) overlaps bounds, touching faces included.
     Enemy* GetColliderEnemy(const Bounds& bounds) const;
     // The list itself.
-    EnemyList& GetAllEnemies() { return enemys; }
+    EnemyRoster& GetAllEnemies() { return enemys; }
     EnemyList GetEnemiesInRange(glm::vec3 center, int range) const;
+    // As GetEnemiesExtension::GetEnemiesInRange over enemys.
+    EnemyList GetEnemiesInRange(glm::vec2 pos, float radius) const;
+
+    // Calls visit with each listed enemy (its handle, possibly empty or dying) that may stand
+    // within the box [low, high] in the plane, in list order, until visit returns false. What is
+    // visited is a superset: visit tests its own condition. visit must not change the list.
+    template <class Visit>
+    void ForEachEnemyNear(glm::vec2 low, glm::vec2 high, Visit visit) const {
+        std::vector<uint32_t> near;
+        grid_.Near(enemys, low, high, near);
+        for (uint32_t index : near)
+            if (!visit(enemys[index])) return;
+    }
+    // The box around a circle, widened a little so that rounding in a distance never leaves out
+    // an enemy the distance would take.
+    static void AroundCircle(glm::vec2 center, float radius, glm::vec2& low, glm::vec2& high);
 
 protected:
     void Start() override;
@@ -84,4 +102,5 @@ private:
     engine::Event<Enemy&>::Connection enemyDeadConnection_;
     // Died while held by the pause, their deaths frozen until the resume.
     EnemyList bodiesDiedInPause_;
+    mutable EnemyGrid grid_;
 };

@@ -42,14 +42,17 @@ Enemy* ElectricProjectile::GetNextBounceTarget(glm::vec2 fromPos) const {
     if (!spawner) return nullptr;
     Enemy* best = nullptr;
     float bestDistance = Radius();
-    for (const engine::Handle<Enemy>& candidate : spawner->enemys) {
-        if (!GetEnemiesExtension::IsLive(candidate) || InChain(*candidate)) continue;
+    glm::vec2 low, high;
+    SpawnEnemy::AroundCircle(fromPos, bestDistance, low, high);
+    spawner->ForEachEnemyNear(low, high, [&](const engine::Handle<Enemy>& candidate) {
+        if (!GetEnemiesExtension::IsLive(candidate) || InChain(*candidate)) return true;
         float distance = glm::distance(GetEnemiesExtension::PlanePosition(*candidate), fromPos);
         if (distance < bestDistance) {
             best = candidate.Get();
             bestDistance = distance;
         }
-    }
+        return true;
+    });
     return best;
 }
 

@@ -21,7 +21,7 @@ EnemyList EnemiesAround(glm::vec2 point, float radius) {
     LevelController* level = LevelController::Instance();
     SpawnEnemy* spawner = level ? level->spawnEnemy.Get() : nullptr;
     if (!spawner) return {};
-    return GetEnemiesExtension::GetEnemiesInRange(spawner->enemys, point, radius);
+    return spawner->GetEnemiesInRange(point, radius);
 }
 
 }  // namespace lobbed_flight

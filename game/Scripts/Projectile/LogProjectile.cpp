@@ -1,9 +1,12 @@
 #include "Scripts/Projectile/LogProjectile.h"
 
 #include <cmath>
+#include <limits>
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
 
 #include "Scripts/Common/FactoryObject.h"
 #include "Scripts/Enemy/EnemyStatus.h"
@@ -34,13 +37,39 @@ bool LogProjectile::HasDamaged(const Enemy& enemy) const {
     return GetEnemiesExtension::Contains(damagedEnemies, enemy);
 }
 
+// The plane box that holds every world point whose local x and y fall within the half sizes; the
+// whole plane when local x or y depends on world z (a tilted log), or the matrix flattens the plane.
+void LogProjectile::RectangleBox(const glm::mat4& toLocal, glm::vec2 half, glm::vec2& low, glm::vec2& high) {
+    constexpr float kEverywhere = std::numeric_limits<float>::infinity();
+    low = glm::vec2(-kEverywhere);
+    high = glm::vec2(kEverywhere);
+    if (toLocal[2][0] != 0 || toLocal[2][1] != 0) return;
+    // local = A * world + t in the plane; so world = A^-1 * (local - t).
+    glm::mat2 a(toLocal[0][0], toLocal[0][1], toLocal[1][0], toLocal[1][1]);
+    float det = glm::determinant(a);
+    if (!std::isfinite(det) || std::abs(det) < 1e-12f) return;
+    glm::mat2 back = glm::inverse(a);
+    glm::vec2 center = back * -glm::vec2(toLocal[3]);
+    glm::vec2 reach = glm::abs(back[0]) * half.x + glm::abs(back[1]) * half.y;
+    reach = reach * 1.001f + 0.001f;  // rounding in the local test never leaves one out
+    low = center - reach;
+    high = center + reach;
+}
+
 void LogProjectile::DetectEnemiesRectangle() {
     LevelController* level = LevelController::Instance();
     SpawnEnemy* spawner = level ? level->spawnEnemy.Get() : nullptr;
     if (!spawner) return;
-    // A copy: enemies dying from the hits leave the spawner's list meanwhile.
-    EnemyList enemies = spawner->enemys;
     glm::mat4 toLocal = transform().worldToLocalMatrix();
+    // A copy of the listed enemies that may be inside: enemies dying from the hits leave the
+    // spawner's list meanwhile.
+    EnemyList enemies;
+    glm::vec2 low, high;
+    RectangleBox(toLocal, glm::vec2(hitWidth, projectileLength) * 0.5f, low, high);
+    spawner->ForEachEnemyNear(low, high, [&](const engine::Handle<Enemy>& listed) {
+        enemies.push_back(listed);
+        return true;
+    });
     for (const engine::Handle<Enemy>& listed : enemies) {
         Enemy* enemy = listed.Get();
         if (!enemy || enemy->enemyStatus() == EnemyStatus::Die) continue;

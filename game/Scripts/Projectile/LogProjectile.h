@@ -37,6 +37,7 @@ public:
     void Initialize(const DamageInfo& damageInfo, Enemy* target, Character* owner) override;
     // Hits the live enemies inside the rectangle that this roll has not hit yet.
     void DetectEnemiesRectangle();
+    static void RectangleBox(const glm::mat4& toLocal, glm::vec2 half, glm::vec2& low, glm::vec2& high);
     void DealDamage(Enemy& enemy);
     // One thorn at each point, in list order.
     void SpawnThorn(const std::vector<engine::Transform*>& points);

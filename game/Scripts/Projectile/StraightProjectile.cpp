@@ -29,7 +29,7 @@ void StraightProjectile::CheckHitEnemies() {
     SpawnEnemy* spawner = level ? level->spawnEnemy.Get() : nullptr;
     if (!spawner) return;
     glm::vec2 position(transform().position());
-    for (const engine::Handle<Enemy>& found : GetEnemiesExtension::GetEnemiesInRange(spawner->enemys, position, radius)) {
+    for (const engine::Handle<Enemy>& found : spawner->GetEnemiesInRange(position, radius)) {
         Enemy* enemy = found.Get();
         if (!enemy || HasHit(*enemy)) continue;
         enemy->TakeDamage(damageInfo);
