@@ -72,19 +72,6 @@ Color Shade(Color color, Color tint, float alpha, float flash) {
     return shaded;
 }
 
-// One character's triangles, gathered before they go into the list as one polygon; kept from
-// look to look so a crowd draws without allocating.
-struct Shapes {
-    std::vector<DrawVertex> vertices;
-    std::vector<int> indices;
-
-    void Add(const std::vector<glm::vec2>& points, const std::vector<int>& triangles, const Affine& toScreen,
-             Color color) {
-        int first = static_cast<int>(vertices.size());
-        for (glm::vec2 point : points) vertices.push_back({toScreen(point), color});
-        for (int index : triangles) indices.push_back(first + index);
-    }
-};
 }  // namespace
 
 void DrawLook(DrawList& list, const SkeletonLook& look, const SkeletonPose& pose, const LookPlacement& placement,
@@ -97,18 +84,34 @@ void DrawLook(DrawList& list, const SkeletonLook& look, const SkeletonPose& pose
     std::array<Affine, kLookPartCount> toScreen;
     for (int i = 0; i < kLookPartCount; ++i) toScreen[i] = whole.Then(frames[i]);
 
-    static Shapes shapes;
-    shapes.vertices.clear();
-    shapes.indices.clear();
+    // The triangles are numbered first so that the vertices go straight into the list's pool; kept
+    // from look to look so a crowd draws without allocating.
+    static std::vector<const LookLayer*> shown;
+    static std::vector<int> indices;
+    shown.clear();
+    indices.clear();
+    for (const LookLayer& layer : look.layers)
+        if (Shown(layer, show)) shown.push_back(&layer);
+    int count = 0;
+    auto number = [&](size_t points, const std::vector<int>& triangles) {
+        for (int index : triangles) indices.push_back(count + index);
+        count += static_cast<int>(points);
+    };
+    for (const LookLayer* layer : shown)
+        if (!layer->rim.empty()) number(layer->rim.size(), layer->triangles);
+    for (const LookLayer* layer : shown) number(layer->outline.size(), layer->triangles);
+
+    DrawItem& item = list.NewPolygon(count, indices, {}, placement.layer, placement.z);
+    DrawVertex* vertex = list.Vertices(item).data();
+    auto place = [&](const std::vector<glm::vec2>& points, LookPart part, Color color) {
+        const Affine& map = toScreen[static_cast<int>(part)];
+        for (glm::vec2 point : points) *vertex++ = {map(point), color};
+    };
     Color rim = Shade(look.rimColor, tint, pose.alpha, 0);
-    for (const LookLayer& layer : look.layers)
-        if (!layer.rim.empty() && Shown(layer, show))
-            shapes.Add(layer.rim, layer.triangles, toScreen[static_cast<int>(layer.part)], rim);
-    for (const LookLayer& layer : look.layers)
-        if (Shown(layer, show))
-            shapes.Add(layer.outline, layer.triangles, toScreen[static_cast<int>(layer.part)],
-                       Shade(layer.color, tint, pose.alpha, show.flash));
-    DrawItem& item = list.Polygon(shapes.vertices, shapes.indices, {}, placement.layer, placement.z);
+    for (const LookLayer* layer : shown)
+        if (!layer->rim.empty()) place(layer->rim, layer->part, rim);
+    for (const LookLayer* layer : shown)
+        place(layer->outline, layer->part, Shade(layer->color, tint, pose.alpha, show.flash));
     item.order = placement.order;
 }
 

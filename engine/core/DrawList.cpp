@@ -1,19 +1,43 @@
 #include "engine/core/DrawList.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <utility>
 
 namespace engine {
 namespace {
 
-// The drawing order as two numbers compared in turn: layer and order, then depth (far first) and
-// the place in the list, so that a plain sort keeps the order of equal items.
+// The drawing order: layer and order, then depth (far first); the item's number rides along.
 struct SortKey {
-    uint64_t high, low;  // the low half of low is the item's number
-    bool operator<(const SortKey& other) const {
-        return high != other.high ? high < other.high : low < other.low;
-    }
+    uint64_t high;   // layer, then order
+    uint32_t depth;  // larger for nearer
+    uint32_t item;
 };
+
+constexpr int kKeyBytes = 12;
+
+// Byte 0 is the least significant: depth's four bytes, then high's eight.
+uint8_t KeyByte(const SortKey& key, int byte) {
+    return static_cast<uint8_t>(byte < 4 ? key.depth >> (8 * byte) : key.high >> (8 * (byte - 4)));
+}
+
+// A stable radix sort, a byte at a time from the least significant, so equal items keep the order
+// they were added in. A byte every key shares (most items share their layer and order) is skipped.
+void SortKeys(std::vector<SortKey>& keys) {
+    std::array<std::array<uint32_t, 256>, kKeyBytes> counts{};
+    for (const SortKey& key : keys)
+        for (int byte = 0; byte < kKeyBytes; ++byte) ++counts[byte][KeyByte(key, byte)];
+    std::vector<SortKey> sorted(keys.size());
+    for (int byte = 0; byte < kKeyBytes; ++byte) {
+        std::array<uint32_t, 256>& count = counts[byte];
+        if (keys.empty() || count[KeyByte(keys[0], byte)] == keys.size()) continue;
+        uint32_t start = 0;
+        for (uint32_t& c : count) start += std::exchange(c, start);
+        for (const SortKey& key : keys) sorted[count[KeyByte(key, byte)]++] = key;
+        keys.swap(sorted);
+    }
+}
 
 uint32_t Biased(int value) { return static_cast<uint32_t>(value) ^ 0x80000000u; }
 
@@ -31,12 +55,12 @@ std::vector<const DrawItem*> DrawList::Sorted() const {
     keys.reserve(items_.size());
     for (uint32_t i = 0; i < items_.size(); ++i) {
         const DrawItem& item = items_[i];
-        keys.push_back({uint64_t(Biased(item.layer)) << 32 | Biased(item.order), uint64_t(FarFirst(item.z)) << 32 | i});
+        keys.push_back({uint64_t(Biased(item.layer)) << 32 | Biased(item.order), FarFirst(item.z), i});
     }
-    std::sort(keys.begin(), keys.end());
+    SortKeys(keys);
     std::vector<const DrawItem*> order;
     order.reserve(keys.size());
-    for (const SortKey& key : keys) order.push_back(&items_[static_cast<uint32_t>(key.low)]);
+    for (const SortKey& key : keys) order.push_back(&items_[key.item]);
     return order;
 }
 

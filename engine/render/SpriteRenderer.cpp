@@ -39,12 +39,15 @@ void SpriteRenderer::Draw(DrawContext& context) {
     float fill = std::min(fillAmount, 1.0f);
     // Sprite space: world units around the object's origin, before the object's own placement.
     float cut = look.size.x * (fill - 0.5f);
+    // Sprite space lies flat at z = 0, so the object's placement on screen is a 2D affine map: an
+    // origin and where each sprite axis goes.
     glm::mat4 toWorld = transform().localToWorldMatrix();
     float z = transform().position().z;
-    auto toScreen = [&](glm::vec2 point) {
-        if (flipX) point.x = -point.x;
-        return context.WorldToScreen(glm::vec3(toWorld * glm::vec4(point, 0, 1)));
-    };
+    glm::vec2 origin = context.WorldToScreen(glm::vec3(toWorld[3]));
+    glm::vec2 axisX = context.WorldToScreen(glm::vec3(toWorld[3] + toWorld[0])) - origin;
+    glm::vec2 axisY = context.WorldToScreen(glm::vec3(toWorld[3] + toWorld[1])) - origin;
+    if (flipX) axisX = -axisX;
+    auto toScreen = [&](glm::vec2 point) { return origin + axisX * point.x + axisY * point.y; };
     glm::vec3 scale = transform().lossyScale();
     float reach = 0.5f * glm::length(look.size + 2 * look.outlineWidth) * std::max(std::abs(scale.x), std::abs(scale.y));
     if (!context.OnScreen(toScreen({0, 0}), reach * context.Scale() + 1)) return;
