@@ -68,8 +68,9 @@ void GameManager::ResumeGame() {
 }
 
 void GameManager::CloseLevelPopupsAtLoss() {
+    if (!uiManager || !(powerCardChoiceOpen_ || pausePopupOpen_)) return;
     DismissLevelPopups();
-    if (isGamePaused()) ResumeGame();
+    ResumeGame();
 }
 
 void GameManager::ShowPausePopup() {
