@@ -259,9 +259,7 @@ struct SoftwareScreen {
     }
 
     void Paint(const engine::DrawList& list) {
-        SDL_Color clear = engine::sdl::ToSdlColor(engine::sdl::FrameClearColor());
-        SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer.get());
+        painter->Clear(engine::sdl::ToSdlColor(engine::sdl::FrameClearColor()));
         painter->Paint(list, surface->h);
         SDL_RenderPresent(renderer.get());
     }

@@ -355,6 +355,34 @@ TEST(SdlPainter, ShapesWrittenIntoThePixelsLookAsSdlFillsThem) {
     EXPECT_NE(PixelAt(written.get(), 20, 20), PixelAt(written.get(), 50, 20));  // the clip's edge shows
 }
 
+// A clear sets every pixel to the colour, alpha and all, whether SDL or the painter writes it, and
+// nothing past the end of a row of a surface whose rows are padded.
+TEST(SdlPainter, ClearSetsEveryPixelOfTheRowsAndNothingBeyond) {
+    constexpr int kWidth = 7, kHeight = 5, kPadding = 3;
+    constexpr Uint32 kUntouched = 0xDEADBEEF;
+    for (bool intoThePixels : {false, true}) {
+        SCOPED_TRACE(intoThePixels ? "written by the painter" : "cleared by SDL");
+        std::vector<Uint32> pixels((kWidth + kPadding) * kHeight, kUntouched);
+        SurfacePtr surface(SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), kWidth, kHeight, 32,
+                                                              (kWidth + kPadding) * 4, SDL_PIXELFORMAT_RGBA32));
+        TtfSession ttf;
+        RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+        ASSERT_TRUE(renderer) << SDL_GetError();
+        DrawListPainter painter(renderer.get(), Font(), intoThePixels ? surface.get() : nullptr);
+        painter.Clear({0x10, 0x20, 0x30, 0x80});
+        SDL_RenderPresent(renderer.get());
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth + kPadding; ++x) {
+                Uint32 pixel = pixels[static_cast<size_t>(y * (kWidth + kPadding) + x)];
+                if (x >= kWidth) {
+                    EXPECT_EQ(pixel, kUntouched) << "padding at (" << x << ", " << y << ")";
+                    continue;
+                }
+                EXPECT_EQ(PixelAt(surface.get(), x, y), (Rgba{0x10, 0x20, 0x30, 0x80}));
+            }
+    }
+}
+
 TEST(SdlPainter, EmptyTextDrawsNothing) {
     DrawList list;
     list.Text("", {50, 50}, 16, colors::White);

@@ -54,6 +54,15 @@ DrawListPainter::DrawListPainter(SDL_Renderer* renderer, std::string fontFile, S
 
 void DrawListPainter::AddImage(const std::string& name, TexturePtr texture) { images_[name] = std::move(texture); }
 
+void DrawListPainter::Clear(SDL_Color colour) {
+    if (target_) {
+        SDL_RenderFlush(renderer_);
+        return ClearSurface(target_, colour);
+    }
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer_);
+}
+
 void DrawListPainter::Paint(const DrawList& list, int screenHeight) {
     screenHeight_ = static_cast<float>(screenHeight);
     SDL_GetRendererOutputSize(renderer_, &screen_.w, &screen_.h);

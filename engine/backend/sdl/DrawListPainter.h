@@ -27,6 +27,11 @@ public:
     // then written straight into its pixels (images and textured polygons still go through SDL).
     DrawListPainter(SDL_Renderer* renderer, std::string fontFile, SDL_Surface* softwareTarget = nullptr);
 
+    // Fills the whole output with the colour, as SDL_RenderClear does. On a software target the
+    // pixels are written here, so that they stay in the cache for the items drawn over them (SDL
+    // streams a clear past the cache).
+    void Clear(SDL_Color colour);
+
     // Draws every item in drawing order over what the renderer holds; screenHeight is the
     // renderer's output height in pixels.
     void Paint(const DrawList& list, int screenHeight);

@@ -18,10 +18,8 @@ SurfacePtr RenderToSurface(const DrawList& list, glm::ivec2 size, Color backgrou
     {
         RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
         if (!renderer) throw std::runtime_error(std::string("cannot make a software renderer: ") + SDL_GetError());
-        SDL_Color clear = ToSdlColor(background);
-        SDL_SetRenderDrawColor(renderer.get(), clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer.get());
         DrawListPainter painter(renderer.get(), fontFile, surface.get());
+        painter.Clear(ToSdlColor(background));
         painter.Paint(list, size.y);
         SDL_RenderPresent(renderer.get());
     }

@@ -65,9 +65,7 @@ bool SdlBackend::PollInput(Input& input) {
 }
 
 void SdlBackend::Present(const DrawList& list) {
-    SDL_Color clear = ToSdlColor(FrameClearColor());
-    SDL_SetRenderDrawColor(renderer_.get(), clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_.get());
+    painter_.Clear(ToSdlColor(FrameClearColor()));
     painter_.Paint(list, ScreenSize().y);
     SDL_RenderPresent(renderer_.get());
 }

@@ -118,6 +118,12 @@ private:
 
 }  // namespace
 
+void ClearSurface(SDL_Surface* surface, SDL_Color color) {
+    Lock lock(surface);
+    Uint32 colour = SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a);
+    for (int y = 0; y < surface->h; ++y) std::fill_n(Row(surface, 0, y), surface->w, colour);
+}
+
 void FillSurfaceRects(SDL_Surface* surface, std::span<const SDL_Rect> rects, SDL_Color color) {
     if (color.a == 0) return;
     Lock lock(surface);

@@ -11,7 +11,10 @@
 
 namespace engine::sdl {
 
-// The surface holds 32 bits a pixel; the rectangles lie within it.
+// The surface holds 32 bits a pixel. Every pixel set to the colour, alpha and all.
+void ClearSurface(SDL_Surface* surface, SDL_Color color);
+
+// The rectangles lie within the surface.
 void FillSurfaceRects(SDL_Surface* surface, std::span<const SDL_Rect> rects, SDL_Color color);
 
 // A triangle whose corners have colours of their own (positions in the surface's pixels), each
