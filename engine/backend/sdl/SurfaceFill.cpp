@@ -6,36 +6,16 @@
 #include <glm/vec2.hpp>
 
 #include "engine/backend/sdl/PixelSpans.h"
+#include "engine/backend/sdl/RowBlend.h"
 
 namespace engine::sdl {
 namespace {
 
-constexpr uint32_t kEvenBytes = 0x00FF00FF;
-
-// a * b / 255 in each of the two 16-bit lanes of x = a * b, rounded as SDL's blending rounds.
-uint32_t DivideLanesBy255(uint32_t x) { return ((x + 0x00010001 + ((x >> 8) & kEvenBytes)) >> 8) & kEvenBytes; }
-
-// a * b / 255 for bytes a and b, rounded as above.
-uint32_t ByteProduct(uint32_t a, uint32_t b) { return DivideLanesBy255(a * b); }
-
-// Each byte of pixel scaled by keep/255, two bytes at a time.
-uint32_t Scale(uint32_t pixel, uint32_t keep) {
-    return DivideLanesBy255((pixel & kEvenBytes) * keep) | (DivideLanesBy255(((pixel >> 8) & kEvenBytes) * keep) << 8);
-}
+// a * b / 255 for bytes a and b, rounded as the blending rounds.
+uint32_t ByteProduct(uint32_t a, uint32_t b) { return row_blend::DivideLanesBy255(a * b); }
 
 Uint32* Row(SDL_Surface* surface, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + x;
-}
-
-// n pixels from p in one colour (full alpha in its own bits), blended by alpha.
-void FillRow(Uint32* p, int n, Uint32 colour, uint32_t alpha) {
-    if (alpha == 255) {
-        std::fill_n(p, n, colour);
-        return;
-    }
-    // The colour weighted by its alpha, added to what is left of the pixel.
-    Uint32 weighted = Scale(colour, alpha);
-    for (Uint32* end = p + n; p != end; ++p) *p = Scale(*p, 255 - alpha) + weighted;
 }
 
 bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
@@ -76,7 +56,7 @@ public:
         }
     }
 
-    void BlendRow(Uint32* p, int y, int first, int end) const {
+    void ShadeRow(Uint32* p, int y, int first, int end) const {
         int value[4], step[4];
         for (int i = 0; i < 4; ++i) {
             const Plane& plane = planes_[i];
@@ -85,19 +65,13 @@ public:
             value[i] = static_cast<int>(start * 65536.0f) + 32768;  // rounded to the nearest level
             step[i] = static_cast<int>(plane.dx * 65536.0f);
         }
-        if (oneColour_) {
-            for (Uint32* last = p + (end - first); p != last; ++p, value[3] += step[3]) {
-                uint32_t alpha = Level(value[3]);
-                *p = Scale(*p, 255 - alpha) + Scale(colour_, alpha);
-            }
-            return;
-        }
+        if (oneColour_) return BlendRamp(p, end - first, colour_, value[3], step[3]);
         for (Uint32* last = p + (end - first); p != last; ++p) {
             uint32_t alpha = Level(value[3]);
             if (alpha > 0) {
                 Uint32 colour = Level(value[0]) << format_.Rshift | Level(value[1]) << format_.Gshift |
                                 Level(value[2]) << format_.Bshift | format_.Amask;
-                *p = Scale(*p, 255 - alpha) + Scale(colour, alpha);
+                *p = BlendPixel(*p, colour, alpha);
             }
             for (int i = 0; i < 4; ++i) value[i] += step[i];
         }
@@ -129,7 +103,7 @@ void FillSurfaceRects(SDL_Surface* surface, std::span<const SDL_Rect> rects, SDL
     Lock lock(surface);
     Uint32 colour = SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255);
     for (const SDL_Rect& r : rects)
-        for (int y = r.y; y < r.y + r.h; ++y) FillRow(Row(surface, r.x, y), r.w, colour, color.a);
+        for (int y = r.y; y < r.y + r.h; ++y) BlendRow(Row(surface, r.x, y), r.w, colour, color.a);
 }
 
 void BlendShadedTriangle(SDL_Surface* surface, const SDL_Rect& bounds, const SDL_Vertex& a, const SDL_Vertex& b,
@@ -142,12 +116,12 @@ void BlendShadedTriangle(SDL_Surface* surface, const SDL_Rect& bounds, const SDL
         if (a.color.a == 0) return;
         Uint32 colour = SDL_MapRGBA(surface->format, a.color.r, a.color.g, a.color.b, 255);
         ForEachTriangleRow(pa, pb, pc, bounds,
-                           [&](int y, int first, int end) { FillRow(Row(surface, first, y), end - first, colour, a.color.a); });
+                           [&](int y, int first, int end) { BlendRow(Row(surface, first, y), end - first, colour, a.color.a); });
         return;
     }
     Shading shading(a, b, c, surface->format);
     ForEachTriangleRow(pa, pb, pc, bounds,
-                       [&](int y, int first, int end) { shading.BlendRow(Row(surface, first, y), y, first, end); });
+                       [&](int y, int first, int end) { shading.ShadeRow(Row(surface, first, y), y, first, end); });
 }
 
 void BlendPicture(SDL_Surface* surface, const SDL_Rect& bounds, SDL_Surface* picture, const SDL_Rect& target,
@@ -176,7 +150,7 @@ void BlendPicture(SDL_Surface* surface, const SDL_Rect& bounds, SDL_Surface* pic
                                       : ((s & from.Rmask) >> from.Rshift) << to.Rshift |
                                             ((s & from.Gmask) >> from.Gshift) << to.Gshift |
                                             ((s & from.Bmask) >> from.Bshift) << to.Bshift | to.Amask;
-            *p = a == 255 ? colour : Scale(*p, 255 - a) + Scale(colour, a);
+            *p = a == 255 ? colour : BlendPixel(*p, colour, a);
         }
     }
 }

@@ -1,0 +1,52 @@
+#include "engine/backend/sdl/RowBlend.h"
+
+#include <algorithm>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine::sdl {
+
+void BlendRow(Uint32* row, int n, Uint32 colour, uint32_t alpha) {
+    if (alpha == 0 || n <= 0) return;
+    if (alpha >= 255) {
+        std::fill_n(row, n, colour);
+        return;
+    }
+    int i = 0;
+#if defined(__SSE2__)
+    // Four pixels as two sets of eight 16-bit lanes: the pixel's products with 255 - alpha divided
+    // by 255 as ((x + 1) * 257) >> 16, which rounds as DivideLanesBy255 does for every product of
+    // two bytes, plus the colour's share, the same for every pixel.
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
+    const __m128i one = _mm_set1_epi16(1), by257 = _mm_set1_epi16(257);
+    const __m128i weighted = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(row_blend::Scale(colour, alpha))), zero);
+    auto blend = [&](__m128i lanes) {
+        return _mm_add_epi16(_mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(lanes, keep), one), by257), weighted);
+    };
+    for (; i + 4 <= n; i += 4) {
+        auto* at = reinterpret_cast<__m128i*>(row + i);
+        __m128i pixels = _mm_loadu_si128(at);
+        _mm_storeu_si128(at, _mm_packus_epi16(blend(_mm_unpacklo_epi8(pixels, zero)),
+                                              blend(_mm_unpackhi_epi8(pixels, zero))));
+    }
+#endif
+    for (; i < n; ++i) row[i] = BlendPixel(row[i], colour, alpha);
+}
+
+// In runs of one level: a fade across a wide shape keeps each level for many pixels.
+void BlendRamp(Uint32* row, int n, Uint32 colour, int64_t alpha, int64_t step) {
+    for (int i = 0; i < n;) {
+        auto level = static_cast<uint32_t>(std::clamp<int64_t>(alpha >> 16, 0, 255));
+        int64_t run = n - i;
+        if (step > 0 && level < 255) run = std::min(run, ((int64_t{level + 1} << 16) - alpha + step - 1) / step);
+        if (step < 0 && level > 0) run = std::min(run, (alpha - (int64_t{level} << 16)) / -step + 1);
+        BlendRow(row + i, static_cast<int>(run), colour, level);
+        i += static_cast<int>(run);
+        alpha += run * step;
+    }
+}
+
+}  // namespace engine::sdl
