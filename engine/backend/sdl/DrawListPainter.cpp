@@ -41,12 +41,6 @@ bool TurnsOneWay(const std::vector<glm::vec2>& fan) {
 // SDL's software renderer cuts a triangle's corners to whole pixels before filling it; corners
 // filled here are cut alike, so that shapes cover the pixels they always covered.
 glm::vec2 CutToPixel(glm::vec2 corner) { return glm::trunc(corner); }
-
-SDL_Vertex CutToPixel(SDL_Vertex corner) {
-    glm::vec2 cut = CutToPixel(glm::vec2(corner.position.x, corner.position.y));
-    corner.position = {cut.x, cut.y};
-    return corner;
-}
 }  // namespace
 
 DrawListPainter::DrawListPainter(SDL_Renderer* renderer, std::string fontFile, SDL_Surface* softwareTarget)
@@ -214,8 +208,10 @@ void DrawListPainter::PaintPolygon(const DrawList& list, const DrawItem& item) {
         if (indices.size() % 3 != 0) return;
         if (std::any_of(indices.begin(), indices.end(), [&](int i) { return i < 0 || i >= count; })) return;
     }
+    if (count < 3) return;  // no triangle
     SDL_Texture* texture = FindImage(list.TextOf(item));
-    if (!texture && count > 0 && OfOneColour(vertices)) return FillPolygon(vertices, indices);
+    if (!texture && OfOneColour(vertices)) return FillPolygon(vertices, indices);
+    if (!texture && target_) return BlendShaded(vertices, indices);
     UseTexture(texture);
     int base = static_cast<int>(batch_.vertices.size());
     for (const DrawVertex& v : vertices) {
@@ -227,19 +223,27 @@ void DrawListPainter::PaintPolygon(const DrawList& list, const DrawItem& item) {
     } else {
         for (int i : indices) batch_.indices.push_back(base + i);
     }
-    if (!texture && target_) BlendShaded();
 }
 
-// The batch's shaded triangles written into the software target, one by one as SDL draws them.
-void DrawListPainter::BlendShaded() {
+// Shaded triangles written into the software target, one by one as SDL draws them. A look's
+// vertices come in runs of one colour, converted once a run.
+void DrawListPainter::BlendShaded(std::span<const DrawVertex> vertices, std::span<const int> indices) {
+    Flush();
     SDL_RenderFlush(renderer_);  // what SDL still holds lies under these pixels
-    const std::vector<SDL_Vertex>& v = batch_.vertices;
-    const std::vector<int>& i = batch_.indices;
-    for (size_t t = 0; t + 2 < i.size(); t += 3)
-        BlendShadedTriangle(target_, bounds_, CutToPixel(v[static_cast<size_t>(i[t])]),
-                            CutToPixel(v[static_cast<size_t>(i[t + 1])]), CutToPixel(v[static_cast<size_t>(i[t + 2])]));
-    batch_.vertices.clear();
-    batch_.indices.clear();
+    shaded_.clear();
+    Color last = vertices.front().color;
+    SDL_Color converted = ToSdlColor(last);
+    for (const DrawVertex& v : vertices) {
+        if (!(v.color == last)) converted = ToSdlColor(last = v.color);
+        glm::vec2 p = CutToPixel(ToSdl(v.position));
+        shaded_.push_back({{p.x, p.y}, converted, {0, 0}});
+    }
+    if (indices.empty()) {
+        fan_.clear();
+        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) fan_.insert(fan_.end(), {i, i + 1, 0});
+        indices = fan_;
+    }
+    BlendShadedTriangles(target_, bounds_, shaded_, indices);
 }
 
 void DrawListPainter::FillPolygon(std::span<const DrawVertex> vertices, std::span<const int> indices) {

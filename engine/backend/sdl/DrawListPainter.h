@@ -43,7 +43,7 @@ private:
     void SetClip(const DrawItem& item);
     void PaintItem(const DrawList& list, const DrawItem& item);
     void PaintPolygon(const DrawList& list, const DrawItem& item);
-    void BlendShaded();
+    void BlendShaded(std::span<const DrawVertex> vertices, std::span<const int> indices);
     void FillPolygon(std::span<const DrawVertex> vertices, std::span<const int> indices);
     void FillShapes(SDL_Color color);
     void FillRect(glm::vec2 min, glm::vec2 max, SDL_Color color);
@@ -69,6 +69,8 @@ private:
     SDL_Rect bounds_{0, 0, 0, 0};  // the screen, or the clip within it
     PixelSpans spans_;
     std::vector<glm::vec2> corners_;
+    std::vector<SDL_Vertex> shaded_;
+    std::vector<int> fan_;
     Mesh batch_;
     SDL_Texture* batchTexture_ = nullptr;
     bool clipped_ = false;

@@ -106,22 +106,32 @@ void FillSurfaceRects(SDL_Surface* surface, std::span<const SDL_Rect> rects, SDL
         for (int y = r.y; y < r.y + r.h; ++y) BlendRow(Row(surface, r.x, y), r.w, colour, color.a);
 }
 
-void BlendShadedTriangle(SDL_Surface* surface, const SDL_Rect& bounds, const SDL_Vertex& a, const SDL_Vertex& b,
-                         const SDL_Vertex& c) {
-    glm::vec2 pa{a.position.x, a.position.y}, pb{b.position.x, b.position.y}, pc{c.position.x, c.position.y};
-    glm::vec2 ab = pb - pa, ac = pc - pa;
-    if (ab.x * ac.y - ac.x * ab.y == 0) return;  // a line, which covers no pixel centre
+void BlendShadedTriangles(SDL_Surface* surface, const SDL_Rect& bounds, std::span<const SDL_Vertex> corners,
+                          std::span<const int> triangles) {
     Lock lock(surface);
-    if (SameColour(a.color, b.color) && SameColour(b.color, c.color)) {
-        if (a.color.a == 0) return;
-        Uint32 colour = SDL_MapRGBA(surface->format, a.color.r, a.color.g, a.color.b, 255);
+    const SDL_PixelFormat format = *surface->format;  // a copy, which writing pixels cannot change
+    auto opaque = [&](SDL_Color c) {
+        return Uint32{c.r} << format.Rshift | Uint32{c.g} << format.Gshift | Uint32{c.b} << format.Bshift | format.Amask;
+    };
+    for (size_t t = 0; t + 2 < triangles.size(); t += 3) {
+        const SDL_Vertex& a = corners[static_cast<size_t>(triangles[t])];
+        const SDL_Vertex& b = corners[static_cast<size_t>(triangles[t + 1])];
+        const SDL_Vertex& c = corners[static_cast<size_t>(triangles[t + 2])];
+        glm::vec2 pa{a.position.x, a.position.y}, pb{b.position.x, b.position.y}, pc{c.position.x, c.position.y};
+        glm::vec2 ab = pb - pa, ac = pc - pa;
+        if (ab.x * ac.y - ac.x * ab.y == 0) continue;  // a line, which covers no pixel centre
+        if (SameColour(a.color, b.color) && SameColour(b.color, c.color)) {
+            if (a.color.a == 0) continue;
+            Uint32 colour = opaque(a.color);
+            ForEachTriangleRow(pa, pb, pc, bounds, [&](int y, int first, int end) {
+                BlendRow(Row(surface, first, y), end - first, colour, a.color.a);
+            });
+            continue;
+        }
+        Shading shading(a, b, c, &format);
         ForEachTriangleRow(pa, pb, pc, bounds,
-                           [&](int y, int first, int end) { BlendRow(Row(surface, first, y), end - first, colour, a.color.a); });
-        return;
+                           [&](int y, int first, int end) { shading.ShadeRow(Row(surface, first, y), y, first, end); });
     }
-    Shading shading(a, b, c, surface->format);
-    ForEachTriangleRow(pa, pb, pc, bounds,
-                       [&](int y, int first, int end) { shading.ShadeRow(Row(surface, first, y), y, first, end); });
 }
 
 void BlendPicture(SDL_Surface* surface, const SDL_Rect& bounds, SDL_Surface* picture, const SDL_Rect& target,

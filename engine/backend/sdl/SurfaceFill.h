@@ -17,11 +17,12 @@ void ClearSurface(SDL_Surface* surface, SDL_Color color);
 // The rectangles lie within the surface.
 void FillSurfaceRects(SDL_Surface* surface, std::span<const SDL_Rect> rects, SDL_Color color);
 
-// A triangle whose corners have colours of their own (positions in the surface's pixels), each
-// pixel in the colour at its centre, blended likewise; only what lies within the bounds, which lie
-// within the surface. Covers the pixels PixelSpans would.
-void BlendShadedTriangle(SDL_Surface* surface, const SDL_Rect& bounds, const SDL_Vertex& a, const SDL_Vertex& b,
-                         const SDL_Vertex& c);
+// Triangles whose corners have colours of their own (positions in the surface's pixels), three
+// numbers of corners each, one after the other; each pixel in the colour at its centre, blended
+// likewise; only what lies within the bounds, which lie within the surface. A triangle covers the
+// pixels PixelSpans would.
+void BlendShadedTriangles(SDL_Surface* surface, const SDL_Rect& bounds, std::span<const SDL_Vertex> corners,
+                          std::span<const int> triangles);
 
 // A picture with alpha of its own (8 bits a channel) stretched over the target rectangle, each
 // pixel taken from the picture's nearest one as SDL stretches, faded by alpha and blended into
