@@ -28,10 +28,10 @@ Uint32 Expected(Uint32 pixel, Uint32 colour, uint32_t alpha) {
 
 }  // namespace
 
-// Every pixel byte against every colour byte at every alpha, in rows long enough for the wide
-// path and with tails of every length, at every start within a group of pixels.
+// Every pixel byte against every colour byte at every alpha, in rows long enough for the widest
+// steps and with what is left after them of every length, at every start within a group of pixels.
 TEST(RowBlend, BlendsEveryByteOfEveryPixelAsSdlDoes) {
-    std::vector<Uint32> pixels(64 + 7);
+    std::vector<Uint32> pixels(64 + 7 + 3);
     for (size_t i = 0; i < pixels.size(); ++i) {
         auto b = static_cast<Uint32>((4 * i) % 256);
         pixels[i] = b | (b + 1) % 256 << 8 | (b + 2) % 256 << 16 | (b + 3) % 256 << 24;
@@ -40,7 +40,7 @@ TEST(RowBlend, BlendsEveryByteOfEveryPixelAsSdlDoes) {
     for (uint32_t alpha = 0; alpha <= 255; ++alpha)
         for (uint32_t c = 0; c < 256; c += 3) {
             Uint32 colour = c | (255 - c) << 8 | (c * 7 % 256) << 16 | 0xFFu << 24;
-            int start = static_cast<int>(c % 4), n = 64 + static_cast<int>(alpha % 4);
+            int start = static_cast<int>(c % 4), n = 64 + static_cast<int>(alpha % 8);
             std::vector<Uint32> row = pixels;
             BlendRow(row.data() + start, n, colour, alpha);
             for (int i = 0; i < static_cast<int>(row.size()); ++i) {
@@ -55,10 +55,10 @@ TEST(RowBlend, BlendsEveryByteOfEveryPixelAsSdlDoes) {
 }
 
 TEST(RowBlend, RowsShorterThanAGroupAndEmptyRows) {
-    for (int n = 0; n <= 9; ++n) {
-        std::vector<Uint32> row(10, 0x10203040);
+    for (int n = 0; n <= 17; ++n) {
+        std::vector<Uint32> row(18, 0x10203040);
         BlendRow(row.data(), n, 0xFFFFFFFF, 128);
-        for (int i = 0; i < 10; ++i) EXPECT_EQ(row[i], i < n ? Expected(0x10203040, 0xFFFFFFFF, 128) : 0x10203040) << n;
+        for (int i = 0; i < 18; ++i) EXPECT_EQ(row[i], i < n ? Expected(0x10203040, 0xFFFFFFFF, 128) : 0x10203040) << n;
     }
 }
 

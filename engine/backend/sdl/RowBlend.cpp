@@ -3,10 +3,43 @@
 #include <algorithm>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace engine::sdl {
+namespace {
+
+#if defined(__SSE2__)
+// Eight pixels at a time where the processor has AVX2, as the four-pixel step below does; returns
+// how many pixels it blended.
+__attribute__((target("avx2"))) int BlendEights(Uint32* row, int n, Uint32 colour, uint32_t alpha) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i keep = _mm256_set1_epi16(static_cast<short>(255 - alpha));
+    const __m256i one = _mm256_set1_epi16(1), by257 = _mm256_set1_epi16(257);
+    const __m256i weighted =
+        _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(row_blend::Scale(colour, alpha))), zero);
+    auto blend = [&](__m256i lanes) __attribute__((target("avx2"))) {
+        return _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(lanes, keep), one), by257),
+                                weighted);
+    };
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + i);
+        __m256i pixels = _mm256_loadu_si256(at);
+        _mm256_storeu_si256(at, _mm256_packus_epi16(blend(_mm256_unpacklo_epi8(pixels, zero)),
+                                                    blend(_mm256_unpackhi_epi8(pixels, zero))));
+    }
+    return i;
+}
+
+bool HasAvx2() {
+    __builtin_cpu_init();  // it may not have run yet while statics are made
+    return __builtin_cpu_supports("avx2");
+}
+const bool kHasAvx2 = HasAvx2();
+#endif
+
+}  // namespace
 
 void BlendRow(Uint32* row, int n, Uint32 colour, uint32_t alpha) {
     if (alpha == 0 || n <= 0) return;
@@ -16,6 +49,7 @@ void BlendRow(Uint32* row, int n, Uint32 colour, uint32_t alpha) {
     }
     int i = 0;
 #if defined(__SSE2__)
+    if (kHasAvx2 && n >= 8) i = BlendEights(row, n, colour, alpha);
     // Four pixels as two sets of eight 16-bit lanes: the pixel's products with 255 - alpha divided
     // by 255 as ((x + 1) * 257) >> 16, which rounds as DivideLanesBy255 does for every product of
     // two bytes, plus the colour's share, the same for every pixel.

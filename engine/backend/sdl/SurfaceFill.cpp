@@ -58,7 +58,8 @@ public:
 
     void ShadeRow(Uint32* p, int y, int first, int end) const {
         int value[4], step[4];
-        for (int i = 0; i < 4; ++i) {
+        // One colour steps alpha alone.
+        for (int i = oneColour_ ? 3 : 0; i < 4; ++i) {
             const Plane& plane = planes_[i];
             float start = plane.at + plane.dx * (static_cast<float>(first) + 0.5f - origin_.x) +
                           plane.dy * (static_cast<float>(y) + 0.5f - origin_.y);
