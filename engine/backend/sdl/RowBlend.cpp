@@ -9,6 +9,8 @@
 namespace engine::sdl {
 namespace {
 
+uint32_t LevelOf(int64_t alpha) { return static_cast<uint32_t>(std::clamp<int64_t>(alpha >> 16, 0, 255)); }
+
 #if defined(__SSE2__)
 // Eight pixels at a time where the processor has AVX2, as the four-pixel step below does; returns
 // how many pixels it blended.
@@ -70,13 +72,16 @@ void BlendRow(Uint32* row, int n, Uint32 colour, uint32_t alpha) {
     for (; i < n; ++i) row[i] = BlendPixel(row[i], colour, alpha);
 }
 
-// In runs of one level: a fade across a wide shape keeps each level for many pixels.
+// In runs of one level: a fade across a wide shape keeps each level for many pixels, often for the
+// whole row.
 void BlendRamp(Uint32* row, int n, Uint32 colour, int64_t alpha, int64_t step) {
     for (int i = 0; i < n;) {
-        auto level = static_cast<uint32_t>(std::clamp<int64_t>(alpha >> 16, 0, 255));
+        uint32_t level = LevelOf(alpha);
         int64_t run = n - i;
-        if (step > 0 && level < 255) run = std::min(run, ((int64_t{level + 1} << 16) - alpha + step - 1) / step);
-        if (step < 0 && level > 0) run = std::min(run, (alpha - (int64_t{level} << 16)) / -step + 1);
+        if (LevelOf(alpha + (run - 1) * step) != level) {
+            if (step > 0) run = ((int64_t{level + 1} << 16) - alpha + step - 1) / step;
+            if (step < 0) run = (alpha - (int64_t{level} << 16)) / -step + 1;
+        }
         BlendRow(row + i, static_cast<int>(run), colour, level);
         i += static_cast<int>(run);
         alpha += run * step;
