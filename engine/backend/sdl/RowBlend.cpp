@@ -51,10 +51,10 @@ void BlendRow(Uint32* row, int n, Uint32 colour, uint32_t alpha) {
     }
     int i = 0;
 #if defined(__SSE2__)
-    if (kHasAvx2 && n >= 8) i = BlendEights(row, n, colour, alpha);
     // Four pixels as two sets of eight 16-bit lanes: the pixel's products with 255 - alpha divided
     // by 255 as ((x + 1) * 257) >> 16, which rounds as DivideLanesBy255 does for every product of
     // two bytes, plus the colour's share, the same for every pixel.
+    if (kHasAvx2 && n >= 8) i = BlendEights(row, n, colour, alpha);
     const __m128i zero = _mm_setzero_si128();
     const __m128i keep = _mm_set1_epi16(static_cast<short>(255 - alpha));
     const __m128i one = _mm_set1_epi16(1), by257 = _mm_set1_epi16(257);

@@ -21,6 +21,7 @@ inline uint32_t Scale(uint32_t pixel, uint32_t keep) {
 }
 }  // namespace row_blend
 
+// One pixel.
 inline Uint32 BlendPixel(Uint32 pixel, Uint32 colour, uint32_t alpha) {
     return row_blend::Scale(pixel, 255 - alpha) + row_blend::Scale(colour, alpha);
 }
