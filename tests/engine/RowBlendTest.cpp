@@ -54,12 +54,15 @@ TEST(RowBlend, BlendsEveryByteOfEveryPixelAsSdlDoes) {
     EXPECT_EQ(wrong, 0);
 }
 
+// Nothing past the row's end is written, by the translucent steps or by the opaque ones.
 TEST(RowBlend, RowsShorterThanAGroupAndEmptyRows) {
-    for (int n = 0; n <= 17; ++n) {
-        std::vector<Uint32> row(18, 0x10203040);
-        BlendRow(row.data(), n, 0xFFFFFFFF, 128);
-        for (int i = 0; i < 18; ++i) EXPECT_EQ(row[i], i < n ? Expected(0x10203040, 0xFFFFFFFF, 128) : 0x10203040) << n;
-    }
+    for (uint32_t alpha : {128u, 255u})
+        for (int n = 0; n <= 17; ++n) {
+            std::vector<Uint32> row(18, 0x10203040);
+            BlendRow(row.data(), n, 0xFFFFFFFF, alpha);
+            for (int i = 0; i < 18; ++i)
+                EXPECT_EQ(row[i], i < n ? Expected(0x10203040, 0xFFFFFFFF, alpha) : 0x10203040) << n << " at " << alpha;
+        }
 }
 
 // A fade keeps each level for a run of pixels: every pixel of every run takes the level of its own

@@ -34,6 +34,17 @@ __attribute__((target("avx2"))) int BlendEights(Uint32* row, int n, Uint32 colou
     return i;
 }
 
+// The colour itself, eight pixels at a time; what is left of the row, often all of a short one, in
+// one masked write.
+__attribute__((target("avx2"))) void FillEights(Uint32* row, int n, Uint32 colour) {
+    const __m256i pixels = _mm256_set1_epi32(static_cast<int>(colour));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + i), pixels);
+    if (i == n) return;
+    __m256i left = _mm256_cmpgt_epi32(_mm256_set1_epi32(n - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    _mm256_maskstore_epi32(reinterpret_cast<int*>(row + i), left, pixels);
+}
+
 bool HasAvx2() {
     __builtin_cpu_init();  // it may not have run yet while statics are made
     return __builtin_cpu_supports("avx2");
@@ -46,6 +57,9 @@ const bool kHasAvx2 = HasAvx2();
 void BlendRow(Uint32* row, int n, Uint32 colour, uint32_t alpha) {
     if (alpha == 0 || n <= 0) return;
     if (alpha >= 255) {
+#if defined(__SSE2__)
+        if (kHasAvx2) return FillEights(row, n, colour);
+#endif
         std::fill_n(row, n, colour);
         return;
     }
