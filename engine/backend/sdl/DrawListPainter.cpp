@@ -206,7 +206,10 @@ void DrawListPainter::PaintPolygon(const DrawList& list, const DrawItem& item) {
     int count = static_cast<int>(vertices.size());
     if (!indices.empty()) {
         if (indices.size() % 3 != 0) return;
-        if (std::any_of(indices.begin(), indices.end(), [&](int i) { return i < 0 || i >= count; })) return;
+        // Every index looked at, with no early way out, so that the check goes several at a time.
+        bool bad = false;
+        for (int i : indices) bad |= static_cast<unsigned>(i) >= static_cast<unsigned>(count);
+        if (bad) return;
     }
     if (count < 3) return;  // no triangle
     SDL_Texture* texture = FindImage(list.TextOf(item));

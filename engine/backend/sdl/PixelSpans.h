@@ -38,8 +38,10 @@ void ForEachTriangleRow(glm::vec2 a, glm::vec2 b, glm::vec2 c, const SDL_Rect& b
     if (c.y < a.y) std::swap(a, c);
     if (c.y < b.y) std::swap(b, c);
     if (!(a.y < c.y)) return;  // flat, or not a number
+    int y = std::max(bounds.y, FirstFrom(a.y)), end = std::min(bounds.y + bounds.h, FirstFrom(c.y));
+    if (y >= end) return;  // between two rows' centres (a small triangle often is), or out of bounds
     float acrossSlope = Slope(a, c), upperSlope = b.y > a.y ? Slope(a, b) : 0, lowerSlope = c.y > b.y ? Slope(b, c) : 0;
-    for (int y = std::max(bounds.y, FirstFrom(a.y)), end = std::min(bounds.y + bounds.h, FirstFrom(c.y)); y < end; ++y) {
+    for (; y < end; ++y) {
         float centre = static_cast<float>(y) + 0.5f;
         float across = CrossingX(a, acrossSlope, centre);
         float side = centre < b.y ? CrossingX(a, upperSlope, centre) : CrossingX(b, lowerSlope, centre);

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SurfaceFill.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 #include <glm/vec2.hpp>
@@ -18,7 +19,7 @@ Uint32* Row(SDL_Surface* surface, int x, int y) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch) + x;
 }
 
-bool SameColour(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+bool SameColour(SDL_Color a, SDL_Color b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 // Holds a surface locked while it is written, when it needs that.
 class Lock {
