@@ -7,7 +7,8 @@
 // Runtime calls it once a frame with the frame's real time). Pitch is a speed factor kept within
 // [kMinPitch, kMaxPitch]; volume is kept within [0, 1]. Unknown ids are ignored.
 #include <cstdint>
-#include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 
@@ -37,7 +38,7 @@ public:
     void Resume(VoiceId voice);
     void StopAll();
     // Started and not yet stopped or ended; paused or not.
-    bool Has(VoiceId voice) const { return voices_.contains(voice); }
+    bool Has(VoiceId voice) const { return Find(voice) != voices_.end(); }
     // Has the voice, and it is not paused.
     bool IsPlaying(VoiceId voice) const;
     // Ends the non-looping voices whose clip has run out.
@@ -64,10 +65,16 @@ protected:
     AudioConfiguration configuration_;
 
 private:
-    void End(std::map<VoiceId, Voice>::iterator it, EndReason reason);
+    using Voices = std::vector<std::pair<VoiceId, Voice>>;
+    Voices::iterator Find(VoiceId id);
+    Voices::const_iterator Find(VoiceId id) const;
+    void End(Voices::iterator it, EndReason reason);
     void SetPaused(VoiceId id, bool paused);
 
-    std::map<VoiceId, Voice> voices_;  // ordered by id, i.e. by start
+    // Ordered by id, i.e. by start: a start appends. Every hit starts one, so a crowded battle has
+    // thousands; a flat list keeps the frame's walk over them short.
+    Voices voices_;
+    Voices finished_;  // Update's, kept to spare an allocation a frame
 };
 
 }  // namespace engine

@@ -39,14 +39,16 @@ protected:
     virtual void OnEnable() {}
     virtual void OnDisable() {}
     virtual void Start() {}
-    // Reached only by components without one of their own: the scene stops calling them.
-    virtual void Update() { ownUpdate_ = false; }
-    virtual void FixedUpdate() { ownFixedUpdate_ = false; }
     virtual void OnDestroy() {}
 
 private:
     friend class GameObject;
     friend class Scene;
+    // Reached only by components without one of their own: the scene stops calling them. Private,
+    // so that no subclass can reach them through a parent class that has none (Parent::Update()
+    // naming these would stop the subclass's own from being called): that does not compile.
+    virtual void Update() { ownUpdate_ = false; }
+    virtual void FixedUpdate() { ownFixedUpdate_ = false; }
     void RefreshActive();
 
     GameObject* owner_ = nullptr;

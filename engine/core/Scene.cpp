@@ -58,7 +58,7 @@ const std::vector<Renderer*>& Scene::activeRenderers() {
     return activeRenderers_;
 }
 
-void Scene::RemoveRoot(Transform* root) { std::erase(roots_, root); }
+void Scene::RemoveRoot(Transform* root) { EraseSibling(roots_, root); }
 
 void Scene::OnHierarchyChanged(GameObject& object) { object.RefreshActiveInHierarchy(); }
 

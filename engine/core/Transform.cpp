@@ -19,6 +19,13 @@ float NormalizeDegrees(float degrees) {
 uint64_t lastHierarchyStamp = 0;  // stamps only grow, so no two hierarchies share one
 }  // namespace
 
+void EraseSibling(std::vector<Transform*>& siblings, const Transform* sibling) {
+    // A pool's parked objects are thousands of siblings, and the one that leaves is most often the
+    // one that came last: search from the end.
+    auto found = std::find(siblings.rbegin(), siblings.rend(), sibling);
+    if (found != siblings.rend()) siblings.erase(std::next(found).base());
+}
+
 Transform::Transform(GameObject& owner) : owner_(owner), hierarchyStamp_(++lastHierarchyStamp) {}
 
 Transform::~Transform() {
@@ -78,7 +85,7 @@ void Transform::RestampHierarchy() {
 
 void Transform::Detach() {
     if (parent_) {
-        std::erase(parent_->children_, this);
+        EraseSibling(parent_->children_, this);
     } else {
         owner_.scene().RemoveRoot(this);
     }
@@ -104,6 +111,7 @@ const Transform::WorldCache& Transform::World() const {
     } else {
         world_ = {local, localRotation_, localScale_};
     }
+    world_.hasInverse = false;
     worldDirty_ = false;
     return world_;
 }
@@ -127,7 +135,7 @@ int Transform::GetSiblingIndex() const {
 
 void Transform::SetSiblingIndex(int index) {
     auto& siblings = parent_ ? parent_->children_ : owner_.scene().roots_;
-    std::erase(siblings, this);
+    EraseSibling(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, const_cast<Transform*>(this));
 }
@@ -160,7 +168,14 @@ void Transform::SetLocalScale(glm::vec3 scale) {
     MarkWorldDirty();
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+glm::mat4 Transform::worldToLocalMatrix() const {
+    World();
+    if (!world_.hasInverse) {
+        world_.inverse = glm::inverse(world_.matrix);
+        world_.hasInverse = true;
+    }
+    return world_.inverse;
+}
 
 glm::vec3 Transform::position() const { return parent_ ? glm::vec3(World().matrix[3]) : localPosition_; }
 

@@ -14,6 +14,9 @@ namespace engine {
 class GameObject;
 class Transform;
 
+// Takes sibling out of siblings, keeping the others' order.
+void EraseSibling(std::vector<Transform*>& siblings, const Transform* sibling);
+
 // Told whenever a watched transform's world placement may have changed (it, or one above it, was
 // set or moved to a new parent), and when it is destroyed. What is worked out from many objects'
 // positions (an index of where they stand) can then be kept up to date without reading them all.
@@ -102,6 +105,10 @@ private:
         glm::mat4 matrix{1};
         glm::quat rotation{1, 0, 0, 0};
         glm::vec3 scale{1};
+        // Worked out on the first read: placing a child in world space reads it, for every hit
+        // effect put on an enemy.
+        glm::mat4 inverse{1};
+        bool hasInverse = false;
     };
     const WorldCache& World() const;
     // A dirty transform has only dirty descendants, so the walk stops at one already dirty.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/audio/RecordingAudioOutput.h"
 #include "support/TestClips.h"
 #include "support/TestRuntime.h"
@@ -77,4 +79,42 @@ TEST(RecordingAudioOutput, KeepsVolumeAndPitchInRangeAndIgnoresWhatItDoesNotKnow
     EXPECT_EQ(output.VoiceCount(), 0u);
     EXPECT_EQ(output.events().back().kind, AudioEvent::Kind::End);
     EXPECT_EQ(output.events().back().clip, "Slow");
+}
+
+// Voices of different lengths end in the order they started as each runs out, a stop in the
+// middle leaves the others as they were, and every voice left can still be reached by its id.
+TEST(RecordingAudioOutput, EndsVoicesAsTheyRunOutAndKeepsTheOthersReachable) {
+    RecordingAudioOutput output;
+    const double lengths[] = {0.3, 0.1, 0.5, 0.1, 0.2, 0.4};
+    std::vector<engine::VoiceId> voices;
+    for (double length : lengths) voices.push_back(output.Start(SilentClip("Hit", length), 1, 1, false));
+    engine::VoiceId loop = output.Start(SilentClip("Loop", 0.1), 1, 1, true);
+    output.Stop(voices[2]);
+    output.Pause(voices[5]);
+
+    output.Update(0.15f);  // the two of 0.1 s
+    output.Update(0.1f);   // the one of 0.2 s
+    std::vector<engine::VoiceId> ended;
+    for (const AudioEvent& e : output.events())
+        if (e.kind == AudioEvent::Kind::End) ended.push_back(e.voice);
+    EXPECT_EQ(ended, (std::vector<engine::VoiceId>{voices[1], voices[3], voices[4]}));
+
+    EXPECT_TRUE(output.IsPlaying(voices[0]));
+    EXPECT_FALSE(output.Has(voices[2]));
+    EXPECT_TRUE(output.Has(voices[5]));
+    EXPECT_FALSE(output.IsPlaying(voices[5])) << "paused";
+    EXPECT_TRUE(output.IsPlaying(loop));
+    output.SetVolume(voices[5], 0.5f);
+    EXPECT_FLOAT_EQ(output.events().back().volume, 0.5f);
+    EXPECT_EQ(output.events().back().voice, voices[5]);
+
+    output.Update(10);  // all but the paused one and the loop
+    EXPECT_EQ(output.VoiceCount(), 2u);
+    output.StopAll();
+    EXPECT_EQ(output.VoiceCount(), 0u);
+    const auto& events = output.events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[events.size() - 2].voice, voices[5]) << "stopped in the order they started";
+    EXPECT_EQ(events.back().voice, loop);
+    EXPECT_EQ(events.back().kind, AudioEvent::Kind::Stop);
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -101,6 +105,7 @@ void ReadWorld(const Transform& t) {
     (void)t.rotation();
     (void)t.lossyScale();
     (void)t.localToWorldMatrix();
+    (void)t.worldToLocalMatrix();
 }
 
 void ExpectMatchesLocals(const Transform& t) {
@@ -260,4 +265,29 @@ TEST(Transform, ARootWatchedAndNeverCleanedHearsEverySet) {
     }
     EXPECT_EQ(watcher.moves, 3);
     root.Watch(nullptr);
+}
+
+// A child that leaves its parent (or a root that gets one) from the front, the middle or the end
+// leaves the others in their order.
+TEST(Transform, LeavingKeepsTheOtherSiblingsInOrder) {
+    for (int leaving = 0; leaving < 5; ++leaving) {
+        for (bool roots : {false, true}) {
+            SCOPED_TRACE(std::to_string(leaving) + (roots ? " of the roots" : " of the children"));
+            TestRuntime t;
+            GameObject* parent = roots ? nullptr : t.scene().CreateGameObject("parent");
+            Transform& elsewhere = t.scene().CreateGameObject("elsewhere")->transform();
+            std::vector<Transform*> siblings;
+            for (int i = 0; i < 5; ++i)
+                siblings.push_back(&t.scene().CreateGameObject(std::to_string(i), parent)->transform());
+            std::vector<Transform*> staying = siblings;
+            staying.erase(staying.begin() + leaving);
+            siblings[leaving]->SetParent(&elsewhere);
+            // The scene's own roots (the camera) come before them.
+            std::vector<Transform*> left;
+            for (Transform* each : parent ? parent->transform().children() : t.scene().roots())
+                if (std::find(siblings.begin(), siblings.end(), each) != siblings.end()) left.push_back(each);
+            EXPECT_EQ(left, staying);
+            if (parent) EXPECT_EQ(staying.back()->GetSiblingIndex(), 3);
+        }
+    }
 }

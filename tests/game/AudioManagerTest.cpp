@@ -219,6 +219,24 @@ TEST_F(AudioManagerTest, OneShotWithoutDelayPlaysWithinTheCall) {
     }
 }
 
+// A manager switched off, or on an inactive object, plays no one-shot, at once or later.
+TEST_F(AudioManagerTest, AnInactiveManagerPlaysNoOneShot) {
+    for (bool objectInactive : {false, true}) {
+        for (float delay : {0.0f, 0.1f}) {
+            SCOPED_TRACE(std::string(objectInactive ? "object inactive" : "disabled") + ", delay " +
+                         std::to_string(delay));
+            output().Clear();
+            if (objectInactive) manager->gameObject().SetActive(false);
+            else manager->SetEnabled(false);
+            manager->PlayOneShot(shot, 1, 1, delay);
+            manager->gameObject().SetActive(true);
+            manager->SetEnabled(true);
+            t.Step(30);
+            EXPECT_TRUE(Starts().empty());
+        }
+    }
+}
+
 TEST_F(AudioManagerTest, DelayedOneShotPlaysOnTheFrameItsScaledDelayHasRunOut) {
     // The call frame's time is counted, and the timer is tested once per frame: with dt = 1/64 a
     // delay of 0.5 is heard 32 frames after the frame of the call.

@@ -83,6 +83,12 @@ void AudioManager::PlayOneShot(const std::string& clipName, float volume, float 
 
 void AudioManager::PlayOneShot(const engine::AudioClipPtr& clip, float volume, float pitch, float delay) {
     if (!SoundSetting() || !clip) return;
+    // Every hit plays one without delay: it is played here, as the routine would in its first
+    // step, without making one. An inactive manager still goes through the routine, which declines.
+    if (delay <= 0 && IsAlive() && enabled() && gameObject().activeInHierarchy()) {
+        PlayNow(clip, volume, pitch);
+        return;
+    }
     StartCoroutine(PlayOneShotAfter(clip, volume, pitch, delay));
 }
 
@@ -93,6 +99,10 @@ engine::Routine AudioManager::PlayOneShotAfter(engine::AudioClipPtr clip, float 
         timer -= engine::Time::DeltaTime();
         co_await engine::NextFrame{};
     }
+    PlayNow(clip, volume, pitch);
+}
+
+void AudioManager::PlayNow(const engine::AudioClipPtr& clip, float volume, float pitch) {
     soundPlayer->SetPitch(pitch);
     soundPlayer->PlayOneShot(clip, volume);
 }

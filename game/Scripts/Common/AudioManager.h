@@ -75,4 +75,5 @@ private:
     void CreateMissingChannels();
     void PlayOnChannel(engine::AudioSource& channel, const engine::AudioClipPtr& clip, float volume, bool isLoop);
     engine::Routine PlayOneShotAfter(engine::AudioClipPtr clip, float volume, float pitch, float delay);
+    void PlayNow(const engine::AudioClipPtr& clip, float volume, float pitch);
 };

@@ -6,6 +6,8 @@
 // enemies spawned and not yet dead, which heroes and projectiles search.
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -78,10 +80,12 @@ public:
     // visited is a superset: visit tests its own condition. visit must not change the list.
     template <class Visit>
     void ForEachEnemyNear(glm::vec2 low, glm::vec2 high, Visit visit) const {
-        std::vector<uint32_t> near;
+        // Borrowed, so that the searches of every shot in every frame reuse one buffer.
+        std::vector<uint32_t> near = std::exchange(nearScratch_, {});
         grid_.Near(enemys, low, high, near);
         for (uint32_t index : near)
-            if (!visit(enemys[index])) return;
+            if (!visit(enemys[index])) break;
+        nearScratch_ = std::move(near);
     }
     // The box around a circle, widened a little so that rounding in a distance never leaves out
     // an enemy the distance would take.
@@ -103,4 +107,5 @@ private:
     // Died while held by the pause, their deaths frozen until the resume.
     EnemyList bodiesDiedInPause_;
     mutable EnemyGrid grid_;
+    mutable std::vector<uint32_t> nearScratch_;
 };
