@@ -38,6 +38,9 @@ private:
     void SetClip(const DrawItem& item);
     void PaintItem(const DrawList& list, const DrawItem& item);
     void PaintPolygon(const DrawList& list, const DrawItem& item);
+    void PaintMesh(const DrawList& list, const DrawItem& item);
+    // Triangles by index (a fan when there are none), textured when given a texture.
+    void PaintTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices, SDL_Texture* texture);
     void BlendShaded();
     void FillPolygon(std::span<const DrawVertex> vertices, std::span<const int> indices);
     void FillShapes(SDL_Color color);
@@ -64,6 +67,7 @@ private:
     SDL_Rect bounds_{0, 0, 0, 0};  // the screen, or the clip within it
     PixelSpans spans_;
     std::vector<glm::vec2> corners_;
+    std::vector<DrawVertex> meshVertices_;  // a mesh item's points as placed, one item at a time
     Mesh batch_;
     SDL_Texture* batchTexture_ = nullptr;
     bool clipped_ = false;
