@@ -84,8 +84,12 @@ const SparkleBurst* DrawList::SparklesOf(const DrawItem& item) const {
     return item.kind == PrimitiveKind::Sparkles ? &sparkles_[item.extra] : nullptr;
 }
 
+const DrawMesh* DrawList::MeshOf(const DrawItem& item) const {
+    return item.kind == PrimitiveKind::Mesh ? meshes_[item.extra].mesh.get() : nullptr;
+}
+
 std::span<const int> DrawList::Indices(const DrawItem& item) const {
-    if (item.kind == PrimitiveKind::Mesh) return meshes_[item.extra].mesh->indices();
+    if (const DrawMesh* mesh = MeshOf(item)) return mesh->indices();
     return {indices_.data() + item.firstIndex, item.indexCount};
 }
 

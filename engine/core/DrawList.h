@@ -99,6 +99,8 @@ public:
     const TextEffects* EffectsOf(const DrawItem& item) const;
     // nullptr but for Sparkles.
     const SparkleBurst* SparklesOf(const DrawItem& item) const;
+    // nullptr but for Mesh.
+    const DrawMesh* MeshOf(const DrawItem& item) const;
     // A mesh's points as drawn: each placed on the screen by its run's bone, in its run's colour,
     // in the mesh's order. `vertices` is emptied first.
     void PlaceMesh(const DrawItem& item, std::vector<DrawVertex>& vertices) const;

@@ -40,4 +40,25 @@ private:
 
 using DrawMeshPtr = std::shared_ptr<const DrawMesh>;
 
+// A mesh made from its owner's data when first asked for and kept. A copy of the owner starts
+// without it, since the copy's data may then change.
+class KeptMesh {
+public:
+    KeptMesh() = default;
+    KeptMesh(const KeptMesh&) {}
+    KeptMesh& operator=(const KeptMesh&) {
+        mesh_.reset();
+        return *this;
+    }
+
+    template <class Make>
+    const DrawMeshPtr& Get(Make&& make) {
+        if (!mesh_) mesh_ = make();
+        return mesh_;
+    }
+
+private:
+    DrawMeshPtr mesh_;
+};
+
 }  // namespace engine

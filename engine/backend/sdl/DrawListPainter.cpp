@@ -202,7 +202,6 @@ void DrawListPainter::PaintPolygon(const DrawList& list, const DrawItem& item) {
 // otherwise. A polygon all of one colour is filled as spans; others go to SDL as triangles. The
 // fan's triangles do not start at its centre: SDL takes two triangles that do, one after the other,
 // for a rectangle when their legs lie along the axes, and fills a diamond as two squares.
-
 void DrawListPainter::PaintTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
                                      SDL_Texture* texture) {
     int count = static_cast<int>(vertices.size());

@@ -1,5 +1,5 @@
 // Mesh items: the mesh's points placed on the screen by the item's bones, then painted as a
-// polygon's triangles are, so a look drawn as a mesh shows exactly as it did as a polygon.
+// polygon's triangles are, so a mesh shows exactly as the polygon of its placed points would.
 #include "engine/backend/sdl/DrawListPainter.h"
 
 namespace engine::sdl {
