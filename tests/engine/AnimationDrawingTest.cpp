@@ -168,9 +168,9 @@ TEST_F(DrawingTest, SkeletonsOfOneDataDrawTheLayersTheirAnimationAndLevelShow) {
                  arm = data->look.layers[2].outline.size();
     t.Step();
     EXPECT_EQ(pointsOf(0), body);
-    EXPECT_EQ(t.backend.LastFrame().Indices(t.backend.LastFrame().Items()[0]).data(),
-              t.backend.LastFrame().Indices(t.backend.LastFrame().Items()[1]).data())
-        << "one mesh for both";
+    const DrawList& list = t.backend.LastFrame();
+    ASSERT_NE(list.MeshOf(list.Items()[0]), nullptr);
+    EXPECT_EQ(list.MeshOf(list.Items()[0]), list.MeshOf(list.Items()[1])) << "one mesh for both";
 
     one->state().SetAnimation(0, "shock", true);
     other->level = 2;
