@@ -13,14 +13,6 @@ namespace {
 constexpr float kDegrees = std::numbers::pi_v<float> / 180;
 constexpr float kGrowthPerLevel = 0.05f;  // a merged piece stands a little taller
 
-struct Affine {
-    glm::mat2 m{1};
-    glm::vec2 t{0};
-
-    glm::vec2 operator()(glm::vec2 p) const { return m * p + t; }
-    Affine Then(const Affine& inner) const { return {m * inner.m, m * inner.t + t}; }
-};
-
 glm::mat2 Turn(float degrees) {
     float c = std::cos(degrees * kDegrees), s = std::sin(degrees * kDegrees);
     return {c, s, -s, c};  // column-major
@@ -39,14 +31,14 @@ LookPart ParentOf(LookPart part) {
 }
 
 // Each part's placement in unit look coordinates; parents come before their children in LookPart.
-std::array<Affine, kLookPartCount> PartFrames(const SkeletonLook& look, const SkeletonPose& pose) {
-    std::array<Affine, kLookPartCount> frames;
+std::array<Affine2D, kLookPartCount> PartFrames(const SkeletonLook& look, const SkeletonPose& pose) {
+    std::array<Affine2D, kLookPartCount> frames;
     for (int i = 0; i < kLookPartCount; ++i) {
         auto part = static_cast<LookPart>(i);
         const PartPose& moved = pose.Part(part);
         glm::vec2 pivot = look.pivots[i];
         glm::mat2 m = Turn(moved.rotation) * Stretch(moved.scale);
-        Affine local{m, pivot + moved.offset - m * pivot};
+        Affine2D local{m, pivot + moved.offset - m * pivot};
         LookPart parent = ParentOf(part);
         frames[i] = parent == part ? local : frames[static_cast<int>(parent)].Then(local);
     }
@@ -75,44 +67,31 @@ Color Shade(Color color, Color tint, float alpha, float flash) {
 }  // namespace
 
 void DrawLook(DrawList& list, const SkeletonLook& look, const SkeletonPose& pose, const LookPlacement& placement,
-              Color tint, const LookShow& show) {
+              Color tint, const LookShow& show, LookMeshes* meshes) {
     if (!(pose.alpha > 0) || look.layers.empty()) return;
     float growth = 1 + kGrowthPerLevel * static_cast<float>(std::clamp(show.level, 1, kLookLevels) - 1);
-    Affine whole{Stretch(placement.size) * Turn(pose.rotation) * Stretch(pose.scale * growth),
-                 placement.centre + placement.size * pose.offset};
-    std::array<Affine, kLookPartCount> frames = PartFrames(look, pose);
-    std::array<Affine, kLookPartCount> toScreen;
+    Affine2D whole{Stretch(placement.size) * Turn(pose.rotation) * Stretch(pose.scale * growth),
+                   placement.centre + placement.size * pose.offset};
+    std::array<Affine2D, kLookPartCount> frames = PartFrames(look, pose);
+    std::array<Affine2D, kLookPartCount> toScreen;
     for (int i = 0; i < kLookPartCount; ++i) toScreen[i] = whole.Then(frames[i]);
 
-    // The triangles are numbered first so that the vertices go straight into the list's pool; kept
-    // from look to look so a crowd draws without allocating.
+    // Kept from look to look so a crowd draws without allocating.
     static std::vector<const LookLayer*> shown;
-    static std::vector<int> indices;
+    static std::vector<Color> palette;
     shown.clear();
-    indices.clear();
-    for (const LookLayer& layer : look.layers)
-        if (Shown(layer, show)) shown.push_back(&layer);
-    int count = 0;
-    auto number = [&](size_t points, const std::vector<int>& triangles) {
-        for (int index : triangles) indices.push_back(count + index);
-        count += static_cast<int>(points);
-    };
-    for (const LookLayer* layer : shown)
-        if (!layer->rim.empty()) number(layer->rim.size(), layer->triangles);
-    for (const LookLayer* layer : shown) number(layer->outline.size(), layer->triangles);
-
-    DrawItem& item = list.NewPolygon(count, indices, {}, placement.layer, placement.z);
-    DrawVertex* vertex = list.Vertices(item).data();
-    auto place = [&](const std::vector<glm::vec2>& points, LookPart part, Color color) {
-        const Affine& map = toScreen[static_cast<int>(part)];
-        for (glm::vec2 point : points) *vertex++ = {map(point), color};
-    };
-    Color rim = Shade(look.rimColor, tint, pose.alpha, 0);
-    for (const LookLayer* layer : shown)
-        if (!layer->rim.empty()) place(layer->rim, layer->part, rim);
-    for (const LookLayer* layer : shown)
-        place(layer->outline, layer->part, Shade(layer->color, tint, pose.alpha, show.flash));
-    item.order = placement.order;
+    palette.assign(1, Shade(look.rimColor, tint, pose.alpha, 0));
+    uint64_t shownBits = 0;
+    for (size_t i = 0; i < look.layers.size(); ++i) {
+        const LookLayer& layer = look.layers[i];
+        if (!Shown(layer, show)) continue;
+        shown.push_back(&layer);
+        palette.push_back(Shade(layer.color, tint, pose.alpha, show.flash));
+        if (i < LookMeshes::kMostLayers) shownBits |= uint64_t(1) << i;
+    }
+    bool kept = meshes && look.layers.size() <= LookMeshes::kMostLayers;
+    DrawMeshPtr mesh = kept ? meshes->For(shownBits, shown) : MakeLookMesh(shown);
+    list.Mesh(std::move(mesh), toScreen, palette, placement.layer, placement.z).order = placement.order;
 }
 
 }  // namespace engine

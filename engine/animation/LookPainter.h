@@ -1,11 +1,14 @@
 #pragma once
-// Draws a skeleton's look in a pose as one polygon: every shown layer's rim first, then every
+// Draws a skeleton's look in a pose as one mesh item: every shown layer's rim first, then every
 // shown layer's fill, back to front, so the character gets one outline and its parts overlap in
-// the order the look lists them.
+// the order the look lists them. The mesh is made once per set of shown layers when the caller
+// keeps the look's meshes (a look that no longer changes), and only its parts' placements and
+// colours go into the list each frame.
 #include <string_view>
 
 #include <glm/vec2.hpp>
 
+#include "engine/animation/LookMeshes.h"
 #include "engine/animation/Motion.h"
 #include "engine/animation/SkeletonLook.h"
 #include "engine/core/DrawList.h"
@@ -28,6 +31,6 @@ struct LookShow {
 };
 
 void DrawLook(DrawList& list, const SkeletonLook& look, const SkeletonPose& pose, const LookPlacement& placement,
-              Color tint, const LookShow& show = {});
+              Color tint, const LookShow& show = {}, LookMeshes* meshes = nullptr);
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/LookMeshes.h"
 #include "engine/animation/SkeletonLook.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ struct SkeletonData {
     std::string name;
     std::vector<Animation> animations;
     SkeletonLook look;
+    // The look's meshes, made as it is first drawn with each set of its layers.
+    mutable LookMeshes meshes;
 
     // The animation of exactly this name, or nullptr.
     const Animation* FindAnimation(std::string_view animationName) const;

@@ -35,7 +35,7 @@ void SkeletonRenderer::DrawAt(DrawList& list, const LookPlacement& placement, Co
     LookShow show{.level = level,
                   .animation = playing ? std::string_view(playing->animation().name) : std::string_view(),
                   .flash = flashLeft_ / kFlashSeconds};
-    DrawLook(list, skeletonData->look, pose_, placement, tint, show);
+    DrawLook(list, skeletonData->look, pose_, placement, tint, show, &skeletonData->meshes);
 }
 
 }  // namespace engine

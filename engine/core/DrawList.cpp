@@ -71,6 +71,9 @@ void DrawList::Clear() {
     chars_.clear();
     effects_.clear();
     sparkles_.clear();
+    meshes_.clear();
+    bones_.clear();
+    meshColors_.clear();
 }
 
 const TextEffects* DrawList::EffectsOf(const DrawItem& item) const {
@@ -79,6 +82,29 @@ const TextEffects* DrawList::EffectsOf(const DrawItem& item) const {
 
 const SparkleBurst* DrawList::SparklesOf(const DrawItem& item) const {
     return item.kind == PrimitiveKind::Sparkles ? &sparkles_[item.extra] : nullptr;
+}
+
+const DrawMesh* DrawList::MeshOf(const DrawItem& item) const {
+    return item.kind == PrimitiveKind::Mesh ? meshes_[item.extra].mesh.get() : nullptr;
+}
+
+std::span<const int> DrawList::Indices(const DrawItem& item) const {
+    if (const DrawMesh* mesh = MeshOf(item)) return mesh->indices();
+    return {indices_.data() + item.firstIndex, item.indexCount};
+}
+
+void DrawList::PlaceMesh(const DrawItem& item, std::vector<DrawVertex>& vertices) const {
+    vertices.clear();
+    if (item.kind != PrimitiveKind::Mesh) return;
+    const MeshPlacement& placed = meshes_[item.extra];
+    const DrawMesh& mesh = *placed.mesh;
+    vertices.reserve(mesh.points().size());
+    for (const DrawMesh::Run& run : mesh.runs()) {
+        const Affine2D& bone = bones_[placed.firstBone + run.bone];
+        Color color = meshColors_[placed.firstColor + run.color];
+        for (uint32_t i = run.first; i < run.first + run.count; ++i)
+            vertices.push_back({bone(mesh.points()[i]), color});
+    }
 }
 
 DrawItem& DrawList::Add(PrimitiveKind kind, Color color, int layer, float z) {
@@ -191,6 +217,20 @@ DrawItem& DrawList::Sparkles(glm::vec2 centre, float glowRadius, const SparkleBu
     item.radius = glowRadius;
     item.extra = static_cast<int32_t>(sparkles_.size());
     sparkles_.push_back(burst);
+    return item;
+}
+
+DrawItem& DrawList::Mesh(DrawMeshPtr mesh, std::span<const Affine2D> bones, std::span<const Color> palette, int layer,
+                         float z) {
+    DrawItem& item = Add(PrimitiveKind::Mesh, colors::White, layer, z);
+    if (!mesh || bones.size() < mesh->boneCount() || palette.size() < mesh->colorCount()) {
+        static const DrawMeshPtr nothing = std::make_shared<const DrawMesh>();
+        mesh = nothing;
+    }
+    item.extra = static_cast<int32_t>(meshes_.size());
+    meshes_.push_back({std::move(mesh), static_cast<uint32_t>(bones_.size()), static_cast<uint32_t>(meshColors_.size())});
+    bones_.insert(bones_.end(), bones.begin(), bones.end());
+    meshColors_.insert(meshColors_.end(), palette.begin(), palette.end());
     return item;
 }
 

@@ -5,8 +5,9 @@
 // the order they were added.
 //
 // An item holds no storage of its own: its vertices, indices and characters lie in pools the list
-// keeps for the whole frame (read them through Vertices, Indices and TextOf). Clearing keeps the
-// pools' memory for the next frame.
+// keeps for the whole frame (read them through Vertices, Indices and TextOf), but for a mesh's,
+// which it shares with the mesh (see DrawMesh.h). Clearing keeps the pools' memory for the next
+// frame.
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -16,11 +17,13 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/core/Affine2D.h"
 #include "engine/core/Color.h"
+#include "engine/core/DrawMesh.h"
 
 namespace engine {
 
-enum class PrimitiveKind : uint8_t { FilledRect, OutlinedRect, Circle, Line, Polygon, Text, Image, Sparkles };
+enum class PrimitiveKind : uint8_t { FilledRect, OutlinedRect, Circle, Line, Polygon, Text, Image, Sparkles, Mesh };
 enum class TextAlign : uint8_t { Left, Center, Right };
 
 struct DrawVertex {
@@ -88,13 +91,19 @@ public:
     }
     // For a caller filling in a polygon it just added.
     std::span<DrawVertex> Vertices(const DrawItem& item) { return {vertices_.data() + item.firstVertex, item.vertexCount}; }
-    std::span<const int> Indices(const DrawItem& item) const { return {indices_.data() + item.firstIndex, item.indexCount}; }
+    // A polygon's indices, or a mesh's (numbering the points of its PlaceMesh).
+    std::span<const int> Indices(const DrawItem& item) const;
     // A text's characters, or the name of an image or of a textured polygon's image.
     std::string_view TextOf(const DrawItem& item) const { return {chars_.data() + item.firstChar, item.charCount}; }
     // nullptr for a text without outline or shadow.
     const TextEffects* EffectsOf(const DrawItem& item) const;
     // nullptr but for Sparkles.
     const SparkleBurst* SparklesOf(const DrawItem& item) const;
+    // nullptr but for Mesh.
+    const DrawMesh* MeshOf(const DrawItem& item) const;
+    // A mesh's points as drawn: each placed on the screen by its run's bone, in its run's colour,
+    // in the mesh's order. `vertices` is emptied first.
+    void PlaceMesh(const DrawItem& item, std::vector<DrawVertex>& vertices) const;
 
     DrawItem& FilledRect(glm::vec2 min, glm::vec2 max, Color color, int layer = 0, float z = 0);
     DrawItem& OutlinedRect(glm::vec2 min, glm::vec2 max, Color color, float width, int layer = 0, float z = 0);
@@ -120,6 +129,11 @@ public:
     // Sparkles and glow around centre, all in one colour (the glow fainter).
     DrawItem& Sparkles(glm::vec2 centre, float glowRadius, const SparkleBurst& burst, Color color, int layer = 0,
                        float z = 0);
+    // The mesh's triangles, each run of its points placed on the screen by bones[run.bone] and
+    // coloured palette[run.color]; the list keeps the mesh alive for the frame. Nothing is drawn of
+    // a mesh that names more bones or colours than are given.
+    DrawItem& Mesh(DrawMeshPtr mesh, std::span<const Affine2D> bones, std::span<const Color> palette, int layer = 0,
+                   float z = 0);
     // Clips every item from number `first` on (what a painter just added) to a screen rectangle.
     void ClipFrom(size_t first, glm::vec2 clipMin, glm::vec2 clipMax);
 
@@ -134,6 +148,13 @@ private:
     std::string chars_;
     std::vector<TextEffects> effects_;
     std::vector<SparkleBurst> sparkles_;
+    struct MeshPlacement {
+        DrawMeshPtr mesh;
+        uint32_t firstBone = 0, firstColor = 0;
+    };
+    std::vector<MeshPlacement> meshes_;
+    std::vector<Affine2D> bones_;
+    std::vector<Color> meshColors_;
 };
 
 }  // namespace engine

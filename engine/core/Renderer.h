@@ -45,8 +45,15 @@ public:
     int sortingOrder = 0;
     virtual void Draw(DrawContext& context) = 0;
 
+protected:
+    // A renderer with nothing to draw for a while (an effect between bursts) stays out of the
+    // frame's loop over renderers until it has something again.
+    void SetIdle(bool idle);
+
 private:
     friend class Scene;
+    bool idle_ = false;
+    bool Drawing() const { return isActiveAndEnabled() && !idle_; }
     uint64_t drawSerial_ = 0;  // creation order among renderers, the order they draw in
     bool listed_ = false;      // in the scene's list of active renderers
 };

@@ -38,7 +38,7 @@ void Scene::Register(Component* component) {
 void Scene::OnRendererActiveChanged(Component& component) {
     auto* renderer = static_cast<Renderer*>(&component);
     activeRenderersTidy_ = false;
-    if (!renderer->isActiveAndEnabled() || renderer->listed_) return;
+    if (!renderer->Drawing() || renderer->listed_) return;
     renderer->listed_ = true;
     activeRenderers_.push_back(renderer);
 }
@@ -46,7 +46,7 @@ void Scene::OnRendererActiveChanged(Component& component) {
 const std::vector<Renderer*>& Scene::activeRenderers() {
     if (activeRenderersTidy_) return activeRenderers_;
     std::erase_if(activeRenderers_, [](Renderer* r) {
-        r->listed_ = r->isActiveAndEnabled();
+        r->listed_ = r->Drawing();
         return !r->listed_;
     });
     // Those that stayed are still in order; only the ones that came since need sorting in.

@@ -51,7 +51,8 @@ public:
     const std::vector<Transform*>& roots() const { return roots_; }
     size_t ObjectCount() const { return objects_.size(); }
     size_t ComponentCount() const { return components_.size(); }
-    // The renderers that are enabled on active objects, in creation order: the ones drawn.
+    // The renderers that are enabled on active objects and not idle, in creation order: the ones
+    // drawn.
     const std::vector<Renderer*>& activeRenderers();
 
     // Frame phases, run by the Runtime in its fixed order.
@@ -65,6 +66,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class Component;
+    friend class Renderer;
     void AddRoot(Transform* root) { roots_.push_back(root); }
     void RemoveRoot(Transform* root);
     void OnHierarchyChanged(GameObject& object);

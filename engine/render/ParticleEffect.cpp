@@ -14,7 +14,7 @@ constexpr float kSpin = 0.6f;  // radians a sparkle ring turns over one burst
 void ParticleEffect::Play() {
     if (emitting_) return;
     emitting_ = true;
-    hasBurst_ = false;
+    SetBurst(false);
     delayLeft_ = startDelay;
     if (delayLeft_ <= 0) StartBurst();
 }
@@ -22,7 +22,7 @@ void ParticleEffect::Play() {
 void ParticleEffect::Stop() { emitting_ = false; }
 
 void ParticleEffect::Clear() {
-    hasBurst_ = false;
+    SetBurst(false);
     if (!loop) emitting_ = false;  // its one burst is spent
 }
 
@@ -34,6 +34,14 @@ bool ParticleEffect::IsAlive(bool withChildren) const {
     return false;
 }
 
+// Between bursts there is nothing to draw.
+void ParticleEffect::SetBurst(bool has) {
+    hasBurst_ = has;
+    SetIdle(!has);
+}
+
+void ParticleEffect::Awake() { SetIdle(true); }
+
 void ParticleEffect::OnEnable() {
     if (playOnAwake) Play();
 }
@@ -44,12 +52,12 @@ void ParticleEffect::OnDisable() {
 }
 
 void ParticleEffect::StartBurst() {
-    hasBurst_ = true;
+    SetBurst(true);
     age_ = 0;
 }
 
 void ParticleEffect::EndBurst() {
-    hasBurst_ = false;
+    SetBurst(false);
     emitting_ = false;
 }
 

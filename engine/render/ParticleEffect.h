@@ -41,6 +41,7 @@ public:
     void Paint(CanvasPaint& paint, const CanvasElementState& state) override;
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -48,6 +49,7 @@ protected:
 private:
     // The burst at centre (screen pixels), pixels per unit of startSize and radius.
     void DrawBurst(DrawList& list, glm::vec2 centre, float pixels, int layer, float z, float alpha) const;
+    void SetBurst(bool has);
     void StartBurst();
     void EndBurst();
     // Whether a canvas above draws it, looked up again only once the hierarchy above changed.

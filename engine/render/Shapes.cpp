@@ -91,6 +91,15 @@ const std::vector<glm::vec2>& RectangleOutline() {
     return square;
 }
 
+DrawMeshPtr MakeFanMesh(const std::vector<glm::vec2>& outline, glm::vec2 extent) {
+    std::vector<glm::vec2> points{glm::vec2(0)};
+    for (glm::vec2 point : outline) points.push_back(point * extent);
+    if (!outline.empty()) points.push_back(points[1]);
+    auto mesh = std::make_shared<DrawMesh>();
+    mesh->AddRun(points, {}, 0, 0);
+    return mesh;
+}
+
 DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>& outline, Color color, int layer,
                  float z) {
     return AddFan(list, centre, outline, [](glm::vec2 point) { return point; }, color, layer, z);

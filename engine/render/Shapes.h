@@ -35,6 +35,10 @@ DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>&
     return item;
 }
 
+// The fan AddFan makes of an outline scaled by extent, as a mesh for the draw list to place: one
+// bone and one colour, the centre at the mesh's origin.
+DrawMeshPtr MakeFanMesh(const std::vector<glm::vec2>& outline, glm::vec2 extent);
+
 // The same for an outline already in screen pixels.
 DrawItem& AddFan(DrawList& list, glm::vec2 centre, const std::vector<glm::vec2>& outline, Color color, int layer,
                  float z);

@@ -24,6 +24,8 @@ struct Sprite {
     float glyphHeight = 0.6f;  // of the sprite's height
     // A named image drawn in the sprite's box in place of the shape, for when real art exists.
     std::string image;
+    // The rim's and the shape's fans, made when the sprite is first drawn whole.
+    mutable KeptMesh outlineMesh, shapeMesh;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

@@ -47,24 +47,21 @@ void SpriteRenderer::Draw(DrawContext& context) {
     glm::vec2 axisX = context.WorldToScreen(glm::vec3(toWorld[3] + toWorld[0])) - origin;
     glm::vec2 axisY = context.WorldToScreen(glm::vec3(toWorld[3] + toWorld[1])) - origin;
     if (flipX) axisX = -axisX;
-    auto toScreen = [&](glm::vec2 point) { return origin + axisX * point.x + axisY * point.y; };
+    const Affine2D toScreen{glm::mat2(axisX, axisY), origin};
     glm::vec3 scale = transform().lossyScale();
     float reach = 0.5f * glm::length(look.size + 2 * look.outlineWidth) * std::max(std::abs(scale.x), std::abs(scale.y));
     if (!context.OnScreen(toScreen({0, 0}), reach * context.Scale() + 1)) return;
-    auto draw = [&](const std::vector<glm::vec2>& unit, glm::vec2 extent, Color tinted) {
-        const std::vector<glm::vec2>* outline = &unit;
-        glm::vec2 scale = extent;
-        glm::vec2 centre{0};
-        std::vector<glm::vec2> clipped;
-        if (fill < 1) {
-            clipped = ClipRightOf(unit, extent, cut);
-            if (clipped.size() < 3) return;
-            centre = Average(clipped);
-            outline = &clipped;
-            scale = glm::vec2(1);
+    // A whole shape is its sprite's fan placed on the screen; a part of it is cut anew each time.
+    auto draw = [&](const std::vector<glm::vec2>& unit, glm::vec2 extent, Color tinted, KeptMesh& whole) {
+        if (fill >= 1) {
+            const DrawMeshPtr& mesh = whole.Get([&] { return MakeFanMesh(unit, extent); });
+            context.list.Mesh(mesh, {&toScreen, 1}, {&tinted, 1}, sortingLayer, z).order = sortingOrder;
+            return;
         }
-        auto place = [&](glm::vec2 point) { return toScreen(point * scale); };
-        AddFan(context.list, toScreen(centre), *outline, place, tinted, sortingLayer, z).order = sortingOrder;
+        std::vector<glm::vec2> clipped = ClipRightOf(unit, extent, cut);
+        if (clipped.size() < 3) return;
+        AddFan(context.list, toScreen(Average(clipped)), clipped, toScreen, tinted, sortingLayer, z).order =
+            sortingOrder;
     };
 
     if (!look.image.empty()) {
@@ -76,8 +73,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
     }
     const auto& unit = look.shape ? ShapeOutline(*look.shape) : RectangleOutline();
     if (look.outlineWidth > 0 && look.outlineColor.a > 0)
-        draw(unit, look.size + 2 * look.outlineWidth, look.outlineColor * color);
-    draw(unit, look.size, look.color * color);
+        draw(unit, look.size + 2 * look.outlineWidth, look.outlineColor * color, look.outlineMesh);
+    draw(unit, look.size, look.color * color, look.shapeMesh);
     if (look.glyph.empty()) return;
     float fontSize = look.glyphHeight * look.size.y * std::abs(scale.y) * context.Scale();
     glm::vec2 centre = toScreen({0, 0});

@@ -44,9 +44,9 @@ TEST_F(DrawingTest, WorldSkeletonDrawsItsLookAtItsPlace) {
     t.Step();
 
     auto items = Drawn();
-    ASSERT_EQ(items.size(), 1u);  // every layer in one polygon
+    ASSERT_EQ(items.size(), 1u);  // every layer in one mesh
     const DrawItem& look = *items[0];
-    EXPECT_EQ(look.kind, PrimitiveKind::Polygon);
+    EXPECT_EQ(look.kind, PrimitiveKind::Mesh);
     EXPECT_EQ(look.z, 3);
     Extent extent = ExtentOf(look);
     EXPECT_NEAR(extent.min.x, 270 + 48 - 48, 0.01f);  // 1 unit wide, doubled by the scale
@@ -154,6 +154,37 @@ TEST_F(DrawingTest, SortingOrderReachesEveryPartOfTheLook) {
     EXPECT_EQ(items[0]->order, 7);
 }
 
+// Skeletons sharing their data share the meshes of their looks, one for each set of layers that
+// shows, and each frame draws the set its own animation and level show.
+TEST_F(DrawingTest, SkeletonsOfOneDataDrawTheLayersTheirAnimationAndLevelShow) {
+    auto shared = std::make_shared<SkeletonData>(*data);
+    shared->look.layers[1].shownIn = {"shock"};  // the head
+    shared->look.layers[2].levels = 0b110;       // the arm, once merged
+    data = shared;
+    auto* one = AddSkeleton<SkeletonAnimation>({-2, 0, 0});
+    auto* other = AddSkeleton<SkeletonAnimation>({2, 0, 0});
+    auto pointsOf = [&](int item) { return VerticesOf(t.backend.LastFrame().Items()[item]).size(); };
+    const size_t body = data->look.layers[0].outline.size(), head = data->look.layers[1].outline.size(),
+                 arm = data->look.layers[2].outline.size();
+    t.Step();
+    EXPECT_EQ(pointsOf(0), body);
+    const DrawList& list = t.backend.LastFrame();
+    ASSERT_NE(list.MeshOf(list.Items()[0]), nullptr);
+    EXPECT_EQ(list.MeshOf(list.Items()[0]), list.MeshOf(list.Items()[1])) << "one mesh for both";
+
+    one->state().SetAnimation(0, "shock", true);
+    other->level = 2;
+    t.Step();
+    EXPECT_EQ(pointsOf(0), body + head);
+    EXPECT_EQ(pointsOf(1), body + arm);
+
+    one->state().SetAnimation(0, "idle", true);
+    other->state().SetAnimation(0, "shock", true);
+    t.Step();
+    EXPECT_EQ(pointsOf(0), body);
+    EXPECT_EQ(pointsOf(1), body + head + arm);
+}
+
 TEST(LookLayers, EachLayerShowsAtItsLevelsAndInItsAnimations) {
     struct Case {
         unsigned levels;
@@ -179,7 +210,7 @@ TEST(LookLayers, EachLayerShowsAtItsLevelsAndInItsAnimations) {
         DrawLook(list, look, SkeletonPose{}, {.centre = {50, 50}, .size = {40, 40}}, colors::White,
                  {.level = c.level, .animation = c.animation});
         ASSERT_EQ(list.Items().size(), 1u);
-        EXPECT_EQ(!list.Vertices(list.Items()[0]).empty(), c.shown) << c.levels << " at level " << c.level << " in \""
+        EXPECT_EQ(!VerticesOf(list, list.Items()[0]).empty(), c.shown) << c.levels << " at level " << c.level << " in \""
                                                               << c.animation << "\"";
     }
 }
@@ -191,7 +222,7 @@ TEST(LookLayers, TheWeaponFollowsTheFrontArmAndAFlashLightsTheLookUp) {
     pose.Part(LookPart::ArmFront).rotation = 90;  // the arm's pivot is (0.3, 0)
     DrawList list;
     DrawLook(list, look, pose, {.centre = {0, 0}, .size = {100, 100}}, colors::White, {.flash = 1});
-    auto vertices = list.Vertices(list.Items()[0]);
+    auto vertices = VerticesOf(list, list.Items()[0]);
     // The weapon's lower right corner (45, -10), turned a quarter about (30, 0), lies at (40, 15).
     glm::vec2 corner = vertices[vertices.size() - 3].position;
     EXPECT_NEAR(corner.x, 40, 0.01f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,4 +131,57 @@ TEST(DrawList, SortsByLayerOrderAndDepthKeepingTheOrderOfEqualItems) {
     for (const Entry& e : entries) list.Text(e.name, {0, 0}, 10, colors::White, TextAlign::Left, e.layer, e.z).order = e.order;
     EXPECT_EQ(TextsInOrder(list), (std::vector<std::string>{"under", "back", "farther", "far", "tie-a", "tie-b",
                                                             "tie-c", "near", "front", "top"}));
+}
+
+namespace {
+// Two runs of one triangle each: the first on bone 1 in colour 0, the second on bone 0 in colour 1.
+DrawMeshPtr TwoRunMesh() {
+    auto mesh = std::make_shared<DrawMesh>();
+    const std::vector<glm::vec2> points{{0, 0}, {1, 0}, {0, 1}};
+    mesh->AddRun(points, kOneTriangle, 1, 0);
+    mesh->AddRun(points, std::vector<int>{2, 1, 0}, 0, 1);
+    return mesh;
+}
+}  // namespace
+
+TEST(DrawList, AMeshIsPlacedByTheBonesAndColouredByThePaletteOfItsDrawing) {
+    DrawMeshPtr mesh = TwoRunMesh();
+    const Affine2D moved{glm::mat2(1), {10, 20}}, doubled{glm::mat2(2), {0, 0}};
+    const Color red{1, 0, 0, 1}, clear{0, 0, 0, 0};
+    DrawList list;
+    list.Text("before", {0, 0}, 10, colors::White);
+    std::vector<Affine2D> bones{doubled, moved};
+    std::vector<Color> palette{red, clear};
+    DrawItem& drawn = list.Mesh(mesh, bones, palette, 3, 0.5f);
+    drawn.order = 2;
+    bones[1] = doubled;  // the list keeps its own placements
+    list.Mesh(mesh, std::vector<Affine2D>{moved, moved}, std::vector<Color>{clear, red});
+    list.Mesh(mesh, std::vector<Affine2D>{moved}, palette);  // no bone 1: nothing of it is drawn
+    DrawList copy = list;
+    list.Clear();
+    mesh.reset();  // the copy keeps the mesh alive
+
+    ASSERT_EQ(copy.Items().size(), 4u);
+    const DrawItem& first = copy.Items()[1];
+    EXPECT_EQ(first.kind, PrimitiveKind::Mesh);
+    EXPECT_EQ(first.layer, 3);
+    EXPECT_EQ(first.order, 2);
+    std::vector<DrawVertex> vertices{{{9, 9}, red}};
+    copy.PlaceMesh(first, vertices);
+    ASSERT_EQ(vertices.size(), 6u);
+    EXPECT_EQ(vertices[1].position, glm::vec2(11, 20));
+    EXPECT_EQ(vertices[1].color, red);
+    EXPECT_EQ(vertices[5].position, glm::vec2(0, 2));
+    EXPECT_EQ(vertices[5].color, clear);
+    EXPECT_EQ(std::vector<int>(copy.Indices(first).begin(), copy.Indices(first).end()),
+              (std::vector<int>{0, 1, 2, 5, 4, 3}));
+
+    copy.PlaceMesh(copy.Items()[2], vertices);
+    EXPECT_EQ(vertices[5].position, glm::vec2(10, 21));
+    EXPECT_EQ(vertices[5].color, red);
+    copy.PlaceMesh(copy.Items()[3], vertices);
+    EXPECT_TRUE(vertices.empty());
+    EXPECT_TRUE(copy.Indices(copy.Items()[3]).empty());
+    copy.PlaceMesh(copy.Items()[0], vertices);
+    EXPECT_TRUE(vertices.empty()) << "a text has no mesh";
 }

@@ -137,6 +137,35 @@ TEST_F(ParticleTest, ABurstWhollyOffTheScreenIsNotDrawn) {
     }
 }
 
+// Between bursts an effect is not among the renderers the frame visits; back with a burst, it
+// draws in its place among them.
+TEST_F(ParticleTest, AnEffectBetweenBurstsIsNotVisitedAndComesBackInItsPlace) {
+    auto* first = AddEffect();
+    auto* second = AddEffect();
+    second->color = colors::White;
+    auto listed = [&](const ParticleEffect* fx) {
+        const auto& renderers = t.scene().activeRenderers();
+        return std::find(renderers.begin(), renderers.end(), fx) != renderers.end();
+    };
+    t.Step();
+    EXPECT_FALSE(listed(first));
+    EXPECT_FALSE(listed(second));
+    second->Play();
+    t.Step();
+    EXPECT_TRUE(listed(second));
+    first->Play();
+    t.Step(2);
+    ASSERT_EQ(DrawnItems(), 2u);
+    EXPECT_EQ(t.backend.LastFrame().Items()[0].color.b, first->color.b) << "the first made draws first";
+    first->Clear();
+    t.Step();
+    EXPECT_FALSE(listed(first));
+    EXPECT_EQ(DrawnItems(), 1u);
+    second->gameObject().SetActive(false);
+    second->gameObject().SetActive(true);
+    EXPECT_FALSE(listed(second)) << "hidden and shown again without playing on awake";
+}
+
 TEST_F(ParticleTest, IsAliveAsksTheEffectsBelowWhenToldTo) {
     auto* parent = AddEffect();
     auto* child = AddEffect(false, 0, &parent->gameObject());

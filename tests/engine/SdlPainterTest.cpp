@@ -189,6 +189,36 @@ TEST(SdlPainter, NamedImageIsDrawnTinted) {
     ExpectPixels(PaintWithWhiteDot(list).get(), {{20, 20, kRed}, {31, 20, {0, 0, 0, 0}}});
 }
 
+// A mesh shows exactly as the polygon of its placed points would, written into the pixels or filled
+// by SDL: shaded (a rim under a fill of another colour, turned and moved apart) or of one colour.
+TEST(SdlPainter, AMeshPaintsAsThePolygonOfItsPlacedPoints) {
+    auto mesh = std::make_shared<DrawMesh>();
+    const std::vector<glm::vec2> square{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    const std::vector<int> halves{0, 1, 2, 0, 2, 3};
+    mesh->AddRun(square, halves, 0, 0);
+    mesh->AddRun(std::vector<glm::vec2>{{-0.8f, -0.8f}, {0.8f, -0.8f}, {0.8f, 0.8f}, {-0.8f, 0.8f}}, halves, 1, 1);
+    const glm::mat2 turned{0.8f, 0.6f, -0.6f, 0.8f};
+    const std::vector<Affine2D> bones{{turned * 20.0f, {40.3f, 35.7f}}, {turned * 18.0f, {43.1f, 38.2f}}};
+    for (const std::vector<Color>& palette : {std::vector<Color>{{0.1f, 0.1f, 0.2f, 1}, {1, 0.5f, 0, 0.7f}},
+                                              std::vector<Color>{{0, 1, 0, 0.6f}, {0, 1, 0, 0.6f}}}) {
+        DrawList asMesh, asPolygon;
+        asMesh.FilledRect({0, 0}, {100, 80}, {0.2f, 0.3f, 0.4f, 1});
+        asPolygon.FilledRect({0, 0}, {100, 80}, {0.2f, 0.3f, 0.4f, 1});
+        asMesh.Mesh(mesh, bones, palette);
+        std::vector<DrawVertex> placed;
+        asMesh.PlaceMesh(asMesh.Items()[1], placed);
+        asPolygon.Polygon(placed, mesh->indices(), {});
+        for (bool intoThePixels : {true, false}) {
+            SurfacePtr a = PaintWithWhiteDot(asMesh, intoThePixels), b = PaintWithWhiteDot(asPolygon, intoThePixels);
+            int unlike = 0;
+            for (int y = 0; y < kScreen.y; ++y)
+                for (int x = 0; x < kScreen.x; ++x) unlike += PixelAt(a.get(), x, y) != PixelAt(b.get(), x, y);
+            EXPECT_EQ(unlike, 0) << (intoThePixels ? "written into the pixels" : "filled by SDL");
+            EXPECT_NE(PixelAt(a.get(), 40, 44), PixelAt(a.get(), 2, 2)) << "the mesh shows";
+        }
+    }
+}
+
 TEST(SdlPainter, PolygonsNamingAnImageAreTexturedByTheirUv) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
     TtfSession ttf;

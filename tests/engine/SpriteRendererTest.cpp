@@ -45,13 +45,41 @@ TEST_F(SpriteTest, RectangleLandsAtItsPlaceInItsSizeAndTintedColour) {
     auto items = Drawn();
     ASSERT_EQ(items.size(), 1u);
     const DrawItem& body = *items[0];
-    EXPECT_EQ(body.kind, PrimitiveKind::Polygon);
+    EXPECT_EQ(body.kind, PrimitiveKind::Mesh);
     EXPECT_EQ(body.z, 3);
     EXPECT_EQ(VerticesOf(body)[0].position, glm::vec2(270 + 48, 480 + 96));  // the fan's centre
     Extent extent = ExtentOf(body);
     EXPECT_FLOAT_EQ(extent.Size().x, 96);
     EXPECT_FLOAT_EQ(extent.Size().y, 48);
     EXPECT_EQ(VerticesOf(body)[0].color, (Color{0.5f, 0.5f, 1, 0.5f}));
+}
+
+// A sprite's shape is made once for every renderer that shows it; a sprite copied from it and
+// changed shows its own size and outline.
+TEST_F(SpriteTest, RenderersShareTheirSpritesShapeAndACopyChangedShowsItsOwn) {
+    auto* first = AddSprite({.shape = LookShape::Hexagon, .size = {1, 1}, .outlineColor = colors::Black,
+                             .outlineWidth = 0.25f});
+    Drawn();
+    Sprite bigger = *first->sprite;
+    bigger.size = {2, 2};
+    bigger.outlineWidth = 0.5f;
+    auto* second = AddSprite(bigger, {4, 0, 0});
+    auto* third = AddSprite({}, {-4, 0, 0});
+    third->sprite = first->sprite;
+
+    auto items = Drawn();
+    ASSERT_EQ(items.size(), 6u);  // each an outline under its shape
+    const DrawList& list = t.backend.LastFrame();
+    ASSERT_NE(list.MeshOf(*items[0]), nullptr);
+    EXPECT_EQ(list.MeshOf(*items[0]), list.MeshOf(*items[4])) << "one outline for both";
+    EXPECT_EQ(list.MeshOf(*items[1]), list.MeshOf(*items[5])) << "one shape for both";
+    auto width = [&](const DrawItem* item) { return ExtentOf(*item).Size().x; };
+    EXPECT_NEAR(width(items[0]), 1.5f * 48, 0.01f);  // a hexagon is as wide as its box, corner to corner
+    EXPECT_NEAR(width(items[1]), 48, 0.01f);
+    EXPECT_NEAR(width(items[2]), 3 * 48, 0.01f);
+    EXPECT_NEAR(width(items[3]), 2 * 48, 0.01f);
+    EXPECT_FLOAT_EQ(width(items[4]), width(items[0]));
+    EXPECT_FLOAT_EQ(ExtentOf(*items[4]).min.x, ExtentOf(*items[0]).min.x - 4 * 48);
 }
 
 TEST_F(SpriteTest, FollowsTheObjectsTurnAndItsParentsScale) {

@@ -116,7 +116,7 @@ TEST(UiDrawing, AnInterfaceSkeletonOnACanvasIsDrawnInItsPlaceAmongTheElements) {
     back.gameObject().AddComponent<RectMask>();
     ui.Step();
     std::vector<const DrawItem*> drawn = ui.backend.LastFrame().Sorted();
-    ASSERT_EQ(drawn.size(), 2u + 1u) << "two images and the skeleton's one polygon, once";
+    ASSERT_EQ(drawn.size(), 2u + 1u) << "two images and the skeleton's one mesh, once";
     const DrawItem& look = *drawn[1];
     EXPECT_EQ(look.layer, Canvas::kBaseLayer);
     EXPECT_TRUE(look.clipped) << "clipped by the mask above it";

@@ -9,6 +9,7 @@
 #include "Scripts/Manager/LevelController.h"
 #include "engine/core/Camera.h"
 #include "support/BareGameManager.h"
+#include "support/DrawExtent.h"
 #include "support/EnemyField.h"
 #include "support/TestRuntime.h"
 
@@ -155,7 +156,7 @@ TEST_F(HealthBarTest, TheFillCoversItsShareOfTheTrackFromTheLeftUnderTheText) {
     const engine::DrawList& drawn = t.backend.LastFrame();
     auto width = [&](const engine::DrawItem& polygon) {
         float low = 1e9f, high = -1e9f;
-        for (const auto& v : drawn.Vertices(polygon)) low = std::min(low, v.position.x), high = std::max(high, v.position.x);
+        for (const auto& v : testing_support::VerticesOf(drawn, polygon)) low = std::min(low, v.position.x), high = std::max(high, v.position.x);
         return std::pair{low, high};
     };
     auto [fillLow, fillHigh] = width(*fill);

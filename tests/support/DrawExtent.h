@@ -1,8 +1,8 @@
 #pragma once
-// What a polygon of the current runtime's last drawn frame (or of a list of the test's own) holds,
-// and the box it covers on the screen.
-#include <span>
+// What a polygon or a mesh of the current runtime's last drawn frame (or of a list of the test's
+// own) holds, and the box it covers on the screen.
 #include <utility>
+#include <vector>
 
 #include <glm/common.hpp>
 #include <glm/vec2.hpp>
@@ -12,8 +12,16 @@
 
 namespace testing_support {
 
-inline std::span<const engine::DrawVertex> VerticesOf(const engine::DrawItem& polygon) {
-    return std::as_const(engine::Runtime::Current().drawList()).Vertices(polygon);
+// A polygon's vertices, or a mesh's as it places them on the screen.
+inline std::vector<engine::DrawVertex> VerticesOf(const engine::DrawList& list, const engine::DrawItem& item) {
+    std::vector<engine::DrawVertex> vertices;
+    if (item.kind == engine::PrimitiveKind::Mesh) list.PlaceMesh(item, vertices);
+    else vertices.assign(list.Vertices(item).begin(), list.Vertices(item).end());
+    return vertices;
+}
+
+inline std::vector<engine::DrawVertex> VerticesOf(const engine::DrawItem& item) {
+    return VerticesOf(std::as_const(engine::Runtime::Current().drawList()), item);
 }
 
 struct Extent {
@@ -22,7 +30,7 @@ struct Extent {
     glm::vec2 Centre() const { return (min + max) * 0.5f; }
 };
 
-inline Extent ExtentOf(std::span<const engine::DrawVertex> vertices) {
+inline Extent ExtentOf(const std::vector<engine::DrawVertex>& vertices) {
     Extent e;
     for (const auto& v : vertices) {
         e.min = glm::min(e.min, v.position);
@@ -35,7 +43,7 @@ inline Extent ExtentOf(const engine::DrawItem& polygon) { return ExtentOf(Vertic
 
 // A polygon of a list of the test's own.
 inline Extent ExtentOf(const engine::DrawList& list, const engine::DrawItem& polygon) {
-    return ExtentOf(list.Vertices(polygon));
+    return ExtentOf(VerticesOf(list, polygon));
 }
 
 }  // namespace testing_support

@@ -101,6 +101,7 @@ void DrawListPainter::PaintItem(const DrawList& list, const DrawItem& item) {
             break;
         case PrimitiveKind::Line: FillLine(item); break;
         case PrimitiveKind::Polygon: PaintPolygon(list, item); break;
+        case PrimitiveKind::Mesh: PaintMesh(list, item); break;
         case PrimitiveKind::Sparkles: FillSparkles(item, *list.SparklesOf(item)); break;
         case PrimitiveKind::Text: PaintText(list, item); break;
         case PrimitiveKind::Image: PaintImage(list, item); break;
@@ -195,14 +196,17 @@ void DrawListPainter::FillSparkles(const DrawItem& item, const SparkleBurst& bur
     FillShapes(ToSdlColor(item.color));
 }
 
-// Triangles by index when the item lists them (a list with a bad index draws nothing), a fan
-// otherwise; textured when the item names a known image, else in the vertex colours alone. A
-// polygon all of one colour is filled as spans; others go to SDL as triangles. The fan's triangles
-// do not start at its centre: SDL takes two triangles that do, one after the other, for a rectangle
-// when their legs lie along the axes, and fills a diamond as two squares.
+// Textured when the item names a known image, else in the vertex colours alone.
 void DrawListPainter::PaintPolygon(const DrawList& list, const DrawItem& item) {
-    std::span<const DrawVertex> vertices = list.Vertices(item);
-    std::span<const int> indices = list.Indices(item);
+    PaintTriangles(list.Vertices(item), list.Indices(item), FindImage(list.TextOf(item)));
+}
+
+// Triangles by index when there are indices (a list with a bad index draws nothing), a fan
+// otherwise. A polygon all of one colour is filled as spans; others go to SDL as triangles. The
+// fan's triangles do not start at its centre: SDL takes two triangles that do, one after the other,
+// for a rectangle when their legs lie along the axes, and fills a diamond as two squares.
+void DrawListPainter::PaintTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                                     SDL_Texture* texture) {
     int count = static_cast<int>(vertices.size());
     if (!indices.empty()) {
         if (indices.size() % 3 != 0) return;
@@ -212,7 +216,6 @@ void DrawListPainter::PaintPolygon(const DrawList& list, const DrawItem& item) {
         if (bad) return;
     }
     if (count < 3) return;  // no triangle
-    SDL_Texture* texture = FindImage(list.TextOf(item));
     if (!texture && OfOneColour(vertices)) return FillPolygon(vertices, indices);
     if (!texture && target_) return BlendShaded(vertices, indices);
     UseTexture(texture);

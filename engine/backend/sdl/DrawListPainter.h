@@ -43,6 +43,9 @@ private:
     void SetClip(const DrawItem& item);
     void PaintItem(const DrawList& list, const DrawItem& item);
     void PaintPolygon(const DrawList& list, const DrawItem& item);
+    void PaintMesh(const DrawList& list, const DrawItem& item);
+    // Triangles by index (a fan when there are none), textured when given a texture.
+    void PaintTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices, SDL_Texture* texture);
     void BlendShaded(std::span<const DrawVertex> vertices, std::span<const int> indices);
     void FillPolygon(std::span<const DrawVertex> vertices, std::span<const int> indices);
     void FillShapes(SDL_Color color);
@@ -71,6 +74,7 @@ private:
     std::vector<glm::vec2> corners_;
     std::vector<SDL_Vertex> shaded_;
     std::vector<int> fan_;
+    std::vector<DrawVertex> meshVertices_;  // a mesh item's points as placed, one item at a time
     Mesh batch_;
     SDL_Texture* batchTexture_ = nullptr;
     bool clipped_ = false;
