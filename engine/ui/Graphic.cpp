@@ -10,6 +10,26 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+std::vector<Graphic*>& Registry() {
+    static std::vector<Graphic*> all;
+    return all;
+}
+
+}  // namespace
+
+// Kept by construction and destruction, which no subclass can leave out.
+Graphic::Graphic() : indexInAll_(Registry().size()) { Registry().push_back(this); }
+
+Graphic::~Graphic() {
+    std::vector<Graphic*>& all = Registry();
+    all[indexInAll_] = all.back();
+    all[indexInAll_]->indexInAll_ = indexInAll_;
+    all.pop_back();
+}
+
+const std::vector<Graphic*>& Graphic::All() { return Registry(); }
 
 void Graphic::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();

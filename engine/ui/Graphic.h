@@ -8,7 +8,9 @@
 // disabled) without touching it; the alpha of the canvas groups above multiplies both.
 // A raycast target is hit by pointers inside its rectangle, whatever its alpha.
 // Adding a graphic adds a RectTransform to its object when there is none.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -26,6 +28,11 @@ class RectTransform;
 class Graphic : public Component, public CanvasElement {
 public:
     bool raycastTarget = true;
+
+    Graphic();
+    ~Graphic() override;
+    // Every graphic that exists, of any scene, active or not, in no order.
+    static const std::vector<Graphic*>& All();
 
     Color color() const { return color_; }
     void SetColor(Color color);
@@ -63,6 +70,7 @@ private:
     bool dirty_ = true;
     Rect meshRect_;
     float meshScale_ = 0;
+    size_t indexInAll_ = 0;
 };
 
 }  // namespace engine
