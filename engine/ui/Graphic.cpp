@@ -12,24 +12,35 @@
 namespace engine {
 namespace {
 
-std::vector<Graphic*>& Registry() {
-    static std::vector<Graphic*> all;
-    return all;
+std::vector<Graphic*>& EnabledGraphics() {
+    static std::vector<Graphic*> enabled;
+    return enabled;
 }
 
 }  // namespace
 
-// Kept by construction and destruction, which no subclass can leave out.
-Graphic::Graphic() : indexInAll_(Registry().size()) { Registry().push_back(this); }
-
-Graphic::~Graphic() {
-    std::vector<Graphic*>& all = Registry();
-    all[indexInAll_] = all.back();
-    all[indexInAll_]->indexInAll_ = indexInAll_;
-    all.pop_back();
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+    indexInEnabled_ = EnabledGraphics().size();
+    EnabledGraphics().push_back(this);
 }
 
-const std::vector<Graphic*>& Graphic::All() { return Registry(); }
+void Graphic::OnDisable() {
+    SetVerticesDirty();
+    std::vector<Graphic*>& enabled = EnabledGraphics();
+    enabled[indexInEnabled_] = enabled.back();
+    enabled[indexInEnabled_]->indexInEnabled_ = indexInEnabled_;
+    enabled.pop_back();
+    indexInEnabled_ = kNotEnabled;
+}
+
+// A component that ends while enabled is disabled first; this is for one that never ends so
+// (a scene torn down at once).
+Graphic::~Graphic() {
+    if (indexInEnabled_ != kNotEnabled) OnDisable();
+}
+
+const std::vector<Graphic*>& Graphic::Enabled() { return EnabledGraphics(); }
 
 void Graphic::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();

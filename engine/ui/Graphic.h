@@ -29,10 +29,10 @@ class Graphic : public Component, public CanvasElement {
 public:
     bool raycastTarget = true;
 
-    Graphic();
     ~Graphic() override;
-    // Every graphic that exists, of any scene, active or not, in no order.
-    static const std::vector<Graphic*>& All();
+    // The graphics between their OnEnable and OnDisable, of any scene, in no order: every one that
+    // isActiveAndEnabled is among them.
+    static const std::vector<Graphic*>& Enabled();
 
     Color color() const { return color_; }
     void SetColor(Color color);
@@ -51,8 +51,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { SetVerticesDirty(); }
-    void OnDisable() override { SetVerticesDirty(); }
+    // Final, so that no kind of graphic can leave the list of enabled ones.
+    void OnEnable() final;
+    void OnDisable() final;
 
     // Fills the empty mesh from the rectangle and settings.
     virtual void OnPopulateMesh(UiMesh& mesh) = 0;
@@ -70,7 +71,8 @@ private:
     bool dirty_ = true;
     Rect meshRect_;
     float meshScale_ = 0;
-    size_t indexInAll_ = 0;
+    static constexpr size_t kNotEnabled = static_cast<size_t>(-1);
+    size_t indexInEnabled_ = kNotEnabled;
 };
 
 }  // namespace engine

@@ -30,7 +30,7 @@ Graphic* HitGraphic(Component& component, glm::vec2 screenPoint) {
 // Whether any graphic at all could be hit at the point, whatever canvas or group it lies under:
 // a point off the interface (the board) is answered without walking the canvases.
 bool AnyGraphicMayBeHit(glm::vec2 screenPoint) {
-    for (const Graphic* graphic : Graphic::All())
+    for (const Graphic* graphic : Graphic::Enabled())
         if (Hits(*graphic, screenPoint)) return true;
     return false;
 }
