@@ -1,31 +1,27 @@
 #include "Program.h"
 
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <random>
 #include <stdexcept>
-
-#include <SDL.h>
+#include <thread>
 
 #include "DataFolder.h"
 #include "InputScript.h"
 #include "Scene/GameScene.h"
 #include "Scripts/Common/Data/GameData.h"
+#include "SdlModuleLoader.h"
 #include "engine/backend/headless/HeadlessBackend.h"
-#include "engine/backend/sdl/ClearColor.h"
 #include "engine/backend/sdl/FontFile.h"
-#include "engine/backend/sdl/SdlMixerAudioOutput.h"
-#include "engine/backend/sdl/Screenshot.h"
-#include "engine/backend/sdl/SdlBackend.h"
-#include "engine/backend/sdl/TtfFontMetrics.h"
 #include "engine/core/Runtime.h"
 
 namespace {
 
 constexpr float kDefaultStep = 1.0f / 60.0f;
 
-std::string RequireFont() {
-    auto font = engine::sdl::FindFontFile();
+std::string RequireFont(const engine::sdl::SdlModule& sdl) {
+    auto font = sdl.findFontFile();
     if (!font)
         throw std::runtime_error(std::string("the font ") + engine::sdl::kDefaultFontFamily +
                                  " is missing; install the package " + engine::sdl::kDefaultFontPackage);
@@ -44,19 +40,24 @@ void RunHeadless(engine::Runtime& runtime, const Options& options) {
     if (!options.screenshot.empty()) runtime.Draw();
 }
 
-double SecondsBetween(Uint64 from, Uint64 to) { return double(to - from) / double(SDL_GetPerformanceFrequency()); }
+using FrameClock = std::chrono::steady_clock;
 
-// Sleeps out what is left of the frame's share of a second at the clock's target rate.
-void WaitForFrameRate(Uint64 frameStart, int targetFrameRate) {
+double SecondsBetween(FrameClock::time_point from, FrameClock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
+// Sleeps out what is left of the frame's share of a second at the clock's target rate, in whole
+// milliseconds.
+void WaitForFrameRate(FrameClock::time_point frameStart, int targetFrameRate) {
     if (targetFrameRate <= 0) return;
-    double left = 1.0 / targetFrameRate - SecondsBetween(frameStart, SDL_GetPerformanceCounter());
-    if (left > 0) SDL_Delay(static_cast<Uint32>(left * 1000));
+    double left = 1.0 / targetFrameRate - SecondsBetween(frameStart, FrameClock::now());
+    if (left > 0) std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(left * 1000)));
 }
 
 void RunWindowed(engine::Runtime& runtime, const Options& options) {
-    Uint64 previousStart = 0;
+    FrameClock::time_point previousStart;
     for (int64_t done = 0; MoreFrames(options, done); ++done) {
-        Uint64 start = SDL_GetPerformanceCounter();
+        FrameClock::time_point start = FrameClock::now();
         float real = done == 0 ? kDefaultStep : static_cast<float>(SecondsBetween(previousStart, start));
         previousStart = start;
         if (!runtime.Frame(options.dt.value_or(real))) break;
@@ -69,9 +70,10 @@ void RunWindowed(engine::Runtime& runtime, const Options& options) {
 void RunProgram(const Options& options) {
     std::vector<ScriptedPointer> script = options.script.empty() ? std::vector<ScriptedPointer>{}
                                                                  : LoadInputScript(options.script);
-    // Only a run that draws pixels (a window, a screenshot) needs the font.
-    bool needsFont = !options.headless || !options.screenshot.empty();
-    std::string font = needsFont ? RequireFont() : std::string();
+    // Only a run that draws pixels (a window, a screenshot) loads the SDL backend and needs the font.
+    bool drawsPixels = !options.headless || !options.screenshot.empty();
+    const engine::sdl::SdlModule* sdl = drawsPixels ? &LoadSdlModule() : nullptr;
+    std::string font = sdl ? RequireFont(*sdl) : std::string();
     std::string dataFolder = PrepareDataFolder(options.dataDir);
     // Loaded before the runtime, so a broken file stops the start before a window opens, and the
     // catalogues outlive every object that points into them.
@@ -79,21 +81,21 @@ void RunProgram(const Options& options) {
 
     std::unique_ptr<engine::Backend> backend;
     // A headless run that saves a screenshot lays its text out in the font the picture shows.
-    std::unique_ptr<engine::sdl::TtfFontMetrics> screenshotFonts;
+    std::unique_ptr<engine::FontMetrics> screenshotFonts;
     if (options.headless) {
         auto headless = std::make_unique<engine::HeadlessBackend>(options.size);
-        if (!options.screenshot.empty()) {
-            screenshotFonts = std::make_unique<engine::sdl::TtfFontMetrics>(font);
+        if (sdl) {
+            screenshotFonts = sdl->openFontMetrics(font);
             headless->SetFonts(screenshotFonts.get());
         }
         backend = std::move(headless);
     } else {
-        backend = std::make_unique<engine::SdlBackend>(options.size, font);
+        backend = sdl->openWindow(options.size, font);
     }
 
     engine::Runtime runtime(*backend, options.seed.value_or(std::random_device{}()));
     runtime.SetDataFolder(dataFolder);
-    if (!options.headless) runtime.SetAudioOutput(std::make_unique<engine::SdlMixerAudioOutput>());
+    if (!options.headless) runtime.SetAudioOutput(sdl->openAudioOutput());
     BuildGameScene(runtime, data);
     ScheduleInputScript(script, runtime.input(), static_cast<float>(runtime.ScreenSize().y));
 
@@ -103,6 +105,5 @@ void RunProgram(const Options& options) {
         RunWindowed(runtime, options);
 
     if (!options.screenshot.empty())
-        engine::sdl::SaveScreenshot(runtime.drawList(), runtime.ScreenSize(), engine::sdl::FrameClearColor(), font,
-                                    options.screenshot);
+        sdl->saveScreenshot(runtime.drawList(), runtime.ScreenSize(), font, options.screenshot);
 }

@@ -107,11 +107,43 @@ private:
     std::string problem_;
 };
 
+// The parser's own tree builder with the same cap on nesting and nothing else: most text is
+// sound, and following where the parser is costs a good part of the parse.
+template <class Json>
+class CappedBuilder : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Base = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    explicit CappedBuilder(Json& result) : Base(result, false) {}
+
+    bool start_object(std::size_t size) { return Open() && Base::start_object(size); }
+    bool end_object() { return Close(Base::end_object()); }
+    bool start_array(std::size_t size) { return Open() && Base::start_array(size); }
+    bool end_array() { return Close(Base::end_array()); }
+    template <class Exception>
+    bool parse_error(std::size_t, const std::string&, const Exception&) {
+        return false;
+    }
+
+private:
+    bool Open() { return depth_ < kMaxDepth && ++depth_; }
+    bool Close(bool ok) {
+        --depth_;
+        return ok;
+    }
+
+    size_t depth_ = 0;
+};
+
 }  // namespace detail
 
 template <class Json = nlohmann::json>
 Json Parse(std::string_view text) {
     Json result;
+    detail::CappedBuilder<Json> quick(result);
+    if (Json::sax_parse(text, &quick)) return result;
+    // At fault: parsed again, following where the parser is, to tell where the fault came.
+    result = Json();
     detail::LocatingBuilder<Json> builder(result);
     if (!Json::sax_parse(text, &builder) || !builder.problem().empty()) throw builder.Error();
     return result;

@@ -86,6 +86,26 @@ struct Walker {
     }
 };
 
+// The walk above backwards: children last to first, each before its parent.
+struct BackwardWalker {
+    const std::function<bool(GameObject&, const CanvasElementState&)>& visit;
+
+    bool Walk(GameObject& object, const ObjectRoles& roles, const CanvasElementState& state) {
+        const std::vector<Transform*>& children = object.transform().children();
+        if (!children.empty()) {
+            CanvasElementState down = PassDown(object, roles, state);
+            for (auto child = children.rbegin(); child != children.rend(); ++child) {
+                GameObject& next = (*child)->gameObject();
+                if (!next.IsAlive() || !next.activeInHierarchy()) continue;
+                ObjectRoles nextRoles = RolesOf(next);
+                if (nextRoles.sortsOnItsOwn) continue;
+                if (Walk(next, nextRoles, Apply(nextRoles, down))) return true;
+            }
+        }
+        return visit(object, state);
+    }
+};
+
 struct Placed {
     ObjectRoles roles;
     CanvasElementState state;
@@ -105,13 +125,29 @@ Placed PlacedOf(const GameObject& object) {
 
 }  // namespace
 
-CanvasElementState StateOf(const GameObject& object) { return PlacedOf(object).state; }
+bool InteractableOf(const GameObject& object) {
+    // Apply from the nearest group up: each one's flag counts, up to one that ignores its parents.
+    for (const Transform* t = &object.transform(); t; t = t->parent()) {
+        const CanvasGroup* group = RolesOf(t->gameObject()).group;
+        if (!group) continue;
+        if (!group->interactable) return false;
+        if (group->ignoreParentGroups) return true;
+    }
+    return true;
+}
 
 void ForEachInCanvas(Canvas& canvas, const Visit& visit) {
     GameObject& root = canvas.gameObject();
     if (!root.IsAlive() || !root.activeInHierarchy()) return;
     Placed placed = PlacedOf(root);
     Walker{visit, {}}.Walk(root, placed.roles, placed.state);
+}
+
+bool FindInCanvasTopFirst(Canvas& canvas, const std::function<bool(GameObject&, const CanvasElementState&)>& visit) {
+    GameObject& root = canvas.gameObject();
+    if (!root.IsAlive() || !root.activeInHierarchy()) return false;
+    Placed placed = PlacedOf(root);
+    return BackwardWalker{visit}.Walk(root, placed.roles, placed.state);
 }
 
 }  // namespace engine

@@ -22,9 +22,15 @@ struct CanvasElementState {
     std::optional<Rect> clip;     // screen rectangle of the masks above, when there are any
 };
 
-// The state an object's own graphics are drawn with, found by walking up from it.
-CanvasElementState StateOf(const GameObject& object);
+// The interactable of the state an object's own graphics are drawn with, found by walking up
+// from it through the canvas groups alone (what a control asks every frame).
+bool InteractableOf(const GameObject& object);
 
 void ForEachInCanvas(Canvas& canvas, const std::function<void(GameObject&, const CanvasElementState&)>& visit);
+
+// The same walk backwards, the last drawn first, until a visit returns true: a hit test that
+// wants only the topmost element stops at it. Whether one did. Visits must leave the hierarchy
+// as it is.
+bool FindInCanvasTopFirst(Canvas& canvas, const std::function<bool(GameObject&, const CanvasElementState&)>& visit);
 
 }  // namespace engine

@@ -20,8 +20,8 @@ std::vector<EventSystem*>& Enabled() {
 }
 
 GameObject* TopmostAt(glm::vec2 point) {
-    std::vector<RaycastResult> hits = RaycastUI(point);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    std::optional<RaycastResult> hit = RaycastTopmostUI(point);
+    return hit ? hit->gameObject : nullptr;
 }
 
 // The object and its ancestors, nearest first.
@@ -55,7 +55,7 @@ void EventSystem::SetSelectedGameObject(GameObject* selected) {
     ui_events::Execute<SelectHandler>(selected, [](SelectHandler& h) { h.OnSelect(); });
 }
 
-bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) { return !RaycastUI(screenPoint).empty(); }
+bool EventSystem::IsPointerOverUI(glm::vec2 screenPoint) { return RaycastTopmostUI(screenPoint).has_value(); }
 
 bool EventSystem::IsPointerOverUI(int pointerId) {
     const Input& input = Runtime::Current().input();

@@ -10,6 +10,37 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+namespace {
+
+std::vector<Graphic*>& EnabledGraphics() {
+    static std::vector<Graphic*> enabled;
+    return enabled;
+}
+
+}  // namespace
+
+void Graphic::OnEnable() {
+    SetVerticesDirty();
+    indexInEnabled_ = EnabledGraphics().size();
+    EnabledGraphics().push_back(this);
+}
+
+void Graphic::OnDisable() {
+    SetVerticesDirty();
+    std::vector<Graphic*>& enabled = EnabledGraphics();
+    enabled[indexInEnabled_] = enabled.back();
+    enabled[indexInEnabled_]->indexInEnabled_ = indexInEnabled_;
+    enabled.pop_back();
+    indexInEnabled_ = kNotEnabled;
+}
+
+// A component that ends while enabled is disabled first; this is for one that never ends so
+// (a scene torn down at once).
+Graphic::~Graphic() {
+    if (indexInEnabled_ != kNotEnabled) OnDisable();
+}
+
+const std::vector<Graphic*>& Graphic::Enabled() { return EnabledGraphics(); }
 
 void Graphic::Awake() {
     if (!gameObject().GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();

@@ -8,7 +8,9 @@
 // disabled) without touching it; the alpha of the canvas groups above multiplies both.
 // A raycast target is hit by pointers inside its rectangle, whatever its alpha.
 // Adding a graphic adds a RectTransform to its object when there is none.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include <glm/vec2.hpp>
 
@@ -27,6 +29,11 @@ class Graphic : public Component, public CanvasElement {
 public:
     bool raycastTarget = true;
 
+    ~Graphic() override;
+    // The graphics between their OnEnable and OnDisable, of any scene, in no order: every one that
+    // isActiveAndEnabled is among them.
+    static const std::vector<Graphic*>& Enabled();
+
     Color color() const { return color_; }
     void SetColor(Color color);
     Color tint() const { return tint_; }
@@ -44,8 +51,9 @@ public:
 
 protected:
     void Awake() override;
-    void OnEnable() override { SetVerticesDirty(); }
-    void OnDisable() override { SetVerticesDirty(); }
+    // Final, so that no kind of graphic can leave the list of enabled ones.
+    void OnEnable() final;
+    void OnDisable() final;
 
     // Fills the empty mesh from the rectangle and settings.
     virtual void OnPopulateMesh(UiMesh& mesh) = 0;
@@ -63,6 +71,8 @@ private:
     bool dirty_ = true;
     Rect meshRect_;
     float meshScale_ = 0;
+    static constexpr size_t kNotEnabled = static_cast<size_t>(-1);
+    size_t indexInEnabled_ = kNotEnabled;
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-bool Selectable::IsInteractable() const { return interactable && StateOf(gameObject()).interactable; }
+bool Selectable::IsInteractable() const { return interactable && InteractableOf(gameObject()); }
 
 void Selectable::OnDisable() {
     pointerDown_ = false;

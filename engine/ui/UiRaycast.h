@@ -4,6 +4,7 @@
 // down (a later canvas above an earlier one of the same order), and inside a canvas the last
 // drawn comes first. Not hit: graphics that are disabled, on inactive objects, below a canvas
 // group that does not block raycasts, or outside a mask that clips them.
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -21,5 +22,7 @@ struct RaycastResult {
 };
 
 std::vector<RaycastResult> RaycastUI(glm::vec2 screenPoint);
+// The first of them, found without looking further.
+std::optional<RaycastResult> RaycastTopmostUI(glm::vec2 screenPoint);
 
 }  // namespace engine

@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -9,6 +12,7 @@
 #include "DataFolder.h"
 #include "Program.h"
 #include "Scene/GameScene.h"
+#include "SdlModuleLoader.h"
 #include "UsageError.h"
 #include "support/Pixels.h"
 #include "support/TestRuntime.h"
@@ -61,6 +65,85 @@ TEST(DataFolder, AFileInTheWayIsAnError) {
     fs::create_directories(temp.path);
     std::ofstream(temp.path / "file") << "x";
     EXPECT_THROW(PrepareDataFolder((temp.path / "file").string()), std::runtime_error);
+}
+
+// Sets an environment variable for the test's length.
+struct ScopedEnvironment {
+    std::string name;
+    std::optional<std::string> old;
+    ScopedEnvironment(std::string variable, const std::optional<std::string>& value) : name(std::move(variable)) {
+        if (const char* was = std::getenv(name.c_str())) old = was;
+        Set(value);
+    }
+    ~ScopedEnvironment() { Set(old); }
+    void Set(const std::optional<std::string>& value) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+TEST(DataFolder, WithoutARequestTheUsersDataFolderIsMadeForTheUserAlone) {
+    TempFolder temp;
+    struct Case {
+        std::optional<std::string> dataHome;
+        fs::path expected;
+    };
+    for (const Case& c : {Case{(temp.path / "xdg").string(), temp.path / "xdg" / "gridcharge/"},
+                          Case{"", temp.path / "home" / ".local" / "share" / "gridcharge/"},
+                          Case{std::nullopt, temp.path / "home" / ".local" / "share" / "gridcharge/"}}) {
+        ScopedEnvironment dataHome("XDG_DATA_HOME", c.dataHome);
+        ScopedEnvironment home("HOME", (temp.path / "home").string());
+        EXPECT_EQ(PrepareDataFolder(""), c.expected.string());
+        EXPECT_TRUE(fs::is_directory(c.expected));
+        EXPECT_EQ(fs::status(c.expected).permissions() & fs::perms::all, fs::perms::owner_all);
+        EXPECT_EQ(PrepareDataFolder(""), c.expected.string());  // already there
+    }
+    ScopedEnvironment dataHome("XDG_DATA_HOME", std::nullopt);
+    ScopedEnvironment home("HOME", std::nullopt);
+    EXPECT_THROW(PrepareDataFolder(""), std::runtime_error);
+}
+
+TEST(SdlModule, AMissingOrBrokenModuleIsNamed) {
+    TempFolder temp;
+    fs::create_directories(temp.path);
+    std::ofstream(temp.path / "not-a-module.so") << "text";
+    struct Case {
+        fs::path file;
+        std::string says;
+    };
+    for (const Case& c : {Case{temp.path / "gridcharge-sdl.so", "is missing"},
+                          Case{temp.path / "not-a-module.so", "cannot load the SDL backend"}}) {
+        try {
+            LoadSdlModule(c.file.string());
+            ADD_FAILURE() << c.file << " loaded";
+        } catch (const std::runtime_error& error) {
+            std::string message = error.what();
+            EXPECT_NE(message.find(c.file.string()), std::string::npos) << message;
+            EXPECT_NE(message.find(c.says), std::string::npos) << message;
+        }
+    }
+}
+
+// The window with SDL's dummy video driver, which draws into memory: the run opens, plays its
+// frames and saves what it showed.
+TEST(Program, WindowedRunWritesTheLastFrame) {
+    TempFolder temp;
+    ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    ScopedEnvironment audio("SDL_AUDIODRIVER", "dummy");
+    Options options;
+    options.frames = 5;
+    options.dt = 1.0f / 60.0f;
+    options.size = {120, 200};
+    options.seed = 7;
+    options.dataDir = (temp.path / "data").string();
+    options.screenshot = (temp.path / "out.png").string();
+    RunProgram(options);
+    engine::sdl::SurfacePtr png(IMG_Load(options.screenshot.c_str()));
+    ASSERT_TRUE(png) << IMG_GetError();
+    EXPECT_EQ(png->w, 120);
+    EXPECT_EQ(png->h, 200);
 }
 
 TEST(Program, HeadlessRunWritesTheLastFrame) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasTree.h"
 #include "engine/ui/EventTrigger.h"
 #include "support/UiScene.h"
 
@@ -279,6 +280,30 @@ TEST(UiButton, ClicksOnlyWhenInteractableAndShowsItsState) {
     group->interactable = true;
     ui.Tap({100, 100});
     EXPECT_EQ(clicks, 2);
+}
+
+// A control asks only the groups above it; what it finds must be what the canvas walk gives its
+// graphics, for every way two nested groups can be set.
+TEST(UiControls, InteractableAsTheCanvasWalkHasIt) {
+    for (int setting = 0; setting < 32; ++setting) {
+        UiScene ui;
+        GameObject& panel = ui.Place("Panel", ui.root(), {100, 100}, {200, 200});
+        GameObject& row = ui.Place("Row", panel, {100, 100}, {200, 50});
+        Image& face = ui.Box("Button", row, {100, 100}, {100, 50});
+        auto* button = face.gameObject().AddComponent<Button>();
+        auto* outer = panel.AddComponent<CanvasGroup>();
+        auto* inner = row.AddComponent<CanvasGroup>();
+        outer->interactable = setting & 1;
+        inner->interactable = setting & 2;
+        inner->ignoreParentGroups = setting & 4;
+        inner->SetEnabled(setting & 8);
+        outer->SetEnabled(setting & 16);
+        bool walked = false;
+        ForEachInCanvas(*ui.canvas, [&](GameObject& object, const CanvasElementState& state) {
+            if (&object == &face.gameObject()) walked = state.interactable;
+        });
+        EXPECT_EQ(button->IsInteractable(), walked) << "setting " << setting;
+    }
 }
 
 TEST(UiEventTrigger, EntriesAreCalledByTypeAndCanBeCleared) {

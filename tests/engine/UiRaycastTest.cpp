@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/CanvasGroup.h"
@@ -13,10 +15,19 @@ namespace {
 
 constexpr glm::vec2 kPoint{200, 300};
 
-// The names of the objects hit at a point, topmost first.
+// The names of the objects hit at a point, topmost first. The search for the topmost alone must
+// find the first of them.
 std::vector<std::string> HitNames(glm::vec2 point) {
     std::vector<std::string> names;
-    for (const RaycastResult& hit : RaycastUI(point)) names.push_back(hit.gameObject->name());
+    std::vector<RaycastResult> hits = RaycastUI(point);
+    for (const RaycastResult& hit : hits) names.push_back(hit.gameObject->name());
+    std::optional<RaycastResult> topmost = RaycastTopmostUI(point);
+    EXPECT_EQ(topmost.has_value(), !hits.empty()) << "at " << point.x << "," << point.y;
+    if (topmost && !hits.empty()) {
+        EXPECT_EQ(topmost->gameObject, hits.front().gameObject);
+        EXPECT_EQ(topmost->graphic, hits.front().graphic);
+        EXPECT_EQ(topmost->canvas, hits.front().canvas);
+    }
     return names;
 }
 
@@ -34,6 +45,17 @@ TEST(UiRaycast, LaterSiblingsAndChildrenLieAbove) {
     back.transform().SetAsLastSibling();
     EXPECT_EQ(HitNames(kPoint), (Names{"BackChild", "Back", "Front"}));
     EXPECT_EQ(HitNames({10, 10}), Names{});
+}
+
+TEST(UiRaycast, AGraphicOutsideEveryCanvasIsNeverHit) {
+    UiScene ui;
+    GameObject* loose = ui.scene().CreateGameObject("Loose");
+    loose->AddComponent<RectTransform>()->SetSizeDelta({100, 100});
+    loose->transform().SetPosition({kPoint, 0});
+    loose->AddComponent<Image>();
+    EXPECT_EQ(HitNames(kPoint), Names{});
+    ui.Box("Button", ui.root(), kPoint, {100, 100});
+    EXPECT_EQ(HitNames(kPoint), Names{"Button"});
 }
 
 TEST(UiRaycast, CanvasesByOrderThenByCreation) {
