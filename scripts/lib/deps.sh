@@ -6,7 +6,7 @@ ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 GRIDCHARGE_PACKAGES=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-    zlib1g-dev nlohmann-json3-dev libglm-dev nettle-dev
+    zlib1g-dev nlohmann-json3-dev libglm-dev libssl-dev
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
 )

@@ -1,6 +1,10 @@
+#include <openssl/evp.h>
+
+#include <array>
+#include <stdexcept>
+
 #include "Scripts/Common/Helper.h"
 #include "engine/services/Hex.h"
-#include "engine/services/Sha256.h"
 
 namespace {
 bool IsUpper(char c) { return c >= 'A' && c <= 'Z'; }
@@ -16,7 +20,13 @@ std::string Helper::ConvertMoneyToString(int64_t money) {
     return std::to_string(money);
 }
 
-std::string Helper::HashUrl(std::string_view url) { return engine::ToLowerHex(engine::Sha256(url)); }
+std::string Helper::HashUrl(std::string_view url) {
+    std::array<uint8_t, EVP_MAX_MD_SIZE> digest;
+    unsigned int length = 0;
+    if (EVP_Digest(url.data(), url.size(), digest.data(), &length, EVP_sha256(), nullptr) != 1)
+        throw std::runtime_error("SHA-256 failed");
+    return engine::ToLowerHex(std::span<const uint8_t>(digest.data(), length));
+}
 
 std::string Helper::ToSnakeCase(std::string_view input) {
     // An underscore goes between a lowercase letter or digit and an uppercase letter

@@ -5,13 +5,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+
 #include "Scripts/Common/Data/DataReader.h"
 #include "engine/core/Log.h"
 #include "engine/services/FileStore.h"
 #include "engine/services/JsonText.h"
-#include "engine/services/Sha256.h"
 
-DeveloperPassword::DeveloperPassword(std::string_view password) : digest_(engine::Sha256(password)), set_(true) {}
+DeveloperPassword::DeveloperPassword(std::string_view password) : digest_(DigestOf(password)), set_(true) {}
 
 DeveloperPassword DeveloperPassword::Load(const std::string& dataFolder) {
     const char* overridden = std::getenv(kEnvironmentVariable);
@@ -37,5 +39,13 @@ DeveloperPassword DeveloperPassword::Load(const std::string& dataFolder) {
 }
 
 bool DeveloperPassword::Matches(std::string_view entered) const {
-    return engine::EqualInConstantTime(engine::Sha256(entered), digest_) && set_;
+    Digest guess = DigestOf(entered);
+    return CRYPTO_memcmp(guess.data(), digest_.data(), guess.size()) == 0 && set_;
+}
+
+DeveloperPassword::Digest DeveloperPassword::DigestOf(std::string_view text) {
+    Digest digest{};
+    unsigned int length = 0;
+    EVP_Digest(text.data(), text.size(), digest.data(), &length, EVP_sha256(), nullptr);
+    return digest;
 }

@@ -4,10 +4,9 @@
 // "password" of developer.json in the game's data folder. Only its SHA-256 digest is kept, and a
 // guess is checked by comparing digests in constant time, so neither the text nor the timing of a
 // check gives it away. It is never written to the log.
+#include <array>
 #include <string>
 #include <string_view>
-
-#include "engine/services/Sha256.h"
 
 class DeveloperPassword {
 public:
@@ -28,6 +27,9 @@ public:
     bool Matches(std::string_view entered) const;
 
 private:
-    engine::Sha256Digest digest_{};
+    using Digest = std::array<unsigned char, 32>;
+    static Digest DigestOf(std::string_view text);
+
+    Digest digest_{};
     bool set_ = false;
 };
