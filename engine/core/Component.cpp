@@ -19,6 +19,7 @@ void Component::RefreshActive() {
     active_ = now;
     if (isRenderer_) owner_->scene().OnRendererActiveChanged(*this);
     if (now) {
+        if (!started_) owner_->scene().startsPending_ = true;
         OnEnable();
     } else {
         StopAllCoroutines();

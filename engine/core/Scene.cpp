@@ -27,6 +27,7 @@ GameObject* Scene::CreateGameObject(std::string name, GameObject* parent) {
 void Scene::Register(Component* component) {
     components_.push_back(component);
     unstarted_.push_back(component);
+    startsPending_ = true;
     updaters_.push_back(component);
     fixedUpdaters_.push_back(component);
     if (auto* renderer = dynamic_cast<Renderer*>(component)) {
@@ -135,6 +136,8 @@ void Scene::RunFixedUpdates() {
 }
 
 void Scene::RunStarts() {
+    if (!startsPending_) return;
+    startsPending_ = false;  // what a Start turns on behind this pass's place waits for the next
     // Reads the size on every step: a component added by a Start starts in this pass too.
     bool started = false;
     for (size_t i = 0; i < unstarted_.size(); ++i) {

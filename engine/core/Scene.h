@@ -88,6 +88,9 @@ private:
     // Subsets of components_, in the same order: those not started yet, and those that may have an
     // Update or a FixedUpdate of their own (one that turns out not to is dropped after its first call).
     std::vector<Component*> unstarted_;
+    // Whether a component came or turned active since the last pass over unstarted_: most never
+    // start (pooled, hidden), and looking at them every frame would find nothing new.
+    bool startsPending_ = true;
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
     // Pooled objects come and go many times a frame: a renderer that comes is appended, one

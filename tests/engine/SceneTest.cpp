@@ -291,6 +291,62 @@ TEST_F(SceneFixture, GetComponentFindsByBaseAndInterfaceEveryTime) {
     }
 }
 
+// Frames in which nothing turns on leave the pass over unstarted components out; each way of
+// turning one on must still start it on the next frame.
+TEST_F(SceneFixture, AComponentTurnedOnAfterQuietFramesStartsOnTheNextFrame) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& holder, GameObject& object, Recorder& recorder)> hold, release;
+    };
+    const std::vector<Case> cases = {
+        {"object activated", [](GameObject&, GameObject& o, Recorder&) { o.SetActive(false); },
+         [](GameObject&, GameObject& o, Recorder&) { o.SetActive(true); }},
+        {"component enabled", [](GameObject&, GameObject&, Recorder& r) { r.SetEnabled(false); },
+         [](GameObject&, GameObject&, Recorder& r) { r.SetEnabled(true); }},
+        {"parent activated", [](GameObject& h, GameObject& o, Recorder&) { h.SetActive(false); o.transform().SetParent(&h.transform()); },
+         [](GameObject& h, GameObject&, Recorder&) { h.SetActive(true); }},
+        {"moved out of an inactive parent", [](GameObject& h, GameObject& o, Recorder&) { h.SetActive(false); o.transform().SetParent(&h.transform()); },
+         [](GameObject&, GameObject& o, Recorder&) { o.transform().SetParent(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calls calls;
+        GameObject* holder = scene().CreateGameObject("holder");
+        GameObject* object = scene().CreateGameObject("object");
+        Recorder* recorder = AddRecorder(object, calls, "r");
+        c.hold(*holder, *object, *recorder);
+        t.Step(3);
+        calls.clear();
+        c.release(*holder, *object, *recorder);
+        t.Step();
+        EXPECT_EQ(calls, (Calls{"r:OnEnable", "r:Start", "r:Update"}));
+        scene().Destroy(holder);
+        scene().Destroy(object);
+        t.Step();
+    }
+}
+
+TEST_F(SceneFixture, AComponentTurnedOnByAnEarlierStartStartsOnTheNextFrame) {
+    GameObject* later = scene().CreateGameObject("later");
+    later->SetActive(false);
+    GameObject* first = scene().CreateGameObject("first");
+    first->SetActive(false);
+    AddRecorder(later, log, "later");
+    struct Opener : Component {
+        GameObject* other = nullptr;
+        void Start() override { other->SetActive(true); }
+    };
+    first->AddComponentWith<Opener>([&](Opener& o) { o.other = later; });
+    t.Step(3);
+    first->SetActive(true);
+    log.clear();
+    t.Step();
+    EXPECT_EQ(log, (Calls{"later:OnEnable"})) << "it lies behind the pass: its Start waits a frame";
+    log.clear();
+    t.Step();
+    EXPECT_EQ(log, (Calls{"later:Start", "later:Update"}));
+}
+
 TEST_F(SceneFixture, ReparentingUpdatesActivity) {
     GameObject* off = scene().CreateGameObject("off");
     off->SetActive(false);
