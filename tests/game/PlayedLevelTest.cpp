@@ -75,10 +75,14 @@ TEST(PlayedLevel, ThreeHeroesOnTheTowersLineWinTheFirstLevel) {
     EXPECT_EQ(game.HeroOn({2, 3})->level, 2);
     EXPECT_EQ(game.level().gold(), 5);
 
-    const int goldBeforeWave[] = {5, 25, 50};  // each wave's gold comes as its preparation begins
+    // Each wave's gold comes as its preparation begins.
+    const auto& waves = game.level().spawnEnemy->currentInfo.waveInfo;
+    ASSERT_EQ(waves.size(), 3u);
+    int goldBeforeWave = 5;
     for (int wave = 1; wave <= 3; ++wave) {
         SCOPED_TRACE(wave);
-        EXPECT_EQ(game.level().gold(), goldBeforeWave[wave - 1]);
+        if (wave > 1) goldBeforeWave += waves[static_cast<size_t>(wave - 1)].coinBouns;
+        EXPECT_EQ(game.level().gold(), goldBeforeWave);
         EXPECT_EQ(game.screen().waveText->text(), "Wave " + std::to_string(wave) + "/3");
         ASSERT_TRUE(game.FightButtonShown());
         game.PressFight();
@@ -90,11 +94,12 @@ TEST(PlayedLevel, ThreeHeroesOnTheTowersLineWinTheFirstLevel) {
                                                 "all completed"}));
     EXPECT_EQ(game.Count("=== ALL WAVES COMPLETE ==="), 1);
     EXPECT_GT(game.level().mainHealth, 0);
-    // 6, 10 and 14 enemies of 10 experience: 60 after the first wave, a level-up at 100 in the
-    // second (the bar starts empty again, what went past is dropped) and 60 toward the next, a
-    // level-up in the third and 100 toward the next.
+    // 6, 10 and 14 enemies of 10 experience but the last one, a goblin of 15: 60 after the first
+    // wave, a level-up at 100 in the second (the bar starts empty again, what went past is
+    // dropped) and 60 toward the next, a level-up in the third after four kills and the other 105
+    // toward the next.
     EXPECT_EQ(EnemyTracker::currentLevel, 2);
-    EXPECT_EQ(EnemyTracker::totalExp, 100);
+    EXPECT_EQ(EnemyTracker::totalExp, 105);
     EXPECT_FALSE(game.run.game().isGamePaused());  // the power card was chosen and the game went on
 
     game.run.t.StepSeconds(LevelController::kWinDelay);

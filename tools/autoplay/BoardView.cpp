@@ -143,19 +143,24 @@ std::vector<Coordinate> BoardView::FreeLitCells() const {
     return cells;
 }
 
+bool BoardView::Covered(glm::vec2 point) const {
+    for (int x = 0; x < sizeX_; ++x)
+        for (int y = 0; y < sizeY_; ++y)
+            if (const auto& piece = PieceOn({x, y}); piece && piece->kind == BoardPiece::Kind::Hero &&
+                                                     glm::distance(glm::vec2(x, y), point) <= piece->range)
+                return true;
+    return false;
+}
+
+bool BoardView::AllGroundCovered() const {
+    return std::all_of(watchedGround_.begin(), watchedGround_.end(), [&](glm::vec2 point) { return Covered(point); });
+}
+
 float BoardView::Reach(Coordinate cell, float range, bool newGroundOnly) const {
-    auto within = [](glm::vec2 from, glm::vec2 point, float reach) { return glm::distance(from, point) <= reach; };
-    auto covered = [&](glm::vec2 point) {
-        for (int x = 0; x < sizeX_; ++x)
-            for (int y = 0; y < sizeY_; ++y)
-                if (const auto& piece = PieceOn({x, y}); piece && piece->kind == BoardPiece::Kind::Hero &&
-                                                         within(glm::vec2(x, y), point, piece->range))
-                    return true;
-        return false;
-    };
     glm::vec2 at(cell.x, cell.y);
-    auto reached = std::count_if(watchedGround_.begin(), watchedGround_.end(),
-                                 [&](glm::vec2 point) { return within(at, point, range) && !(newGroundOnly && covered(point)); });
+    auto reached = std::count_if(watchedGround_.begin(), watchedGround_.end(), [&](glm::vec2 point) {
+        return glm::distance(at, point) <= range && !(newGroundOnly && Covered(point));
+    });
     return static_cast<float>(reached) / static_cast<float>(watchedGround_.size());
 }
 

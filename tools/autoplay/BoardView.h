@@ -60,6 +60,8 @@ public:
     // they come from) within range of the cell (and, for newGroundOnly, of no hero on the board
     // yet), from 0 to 1.
     float Reach(Coordinate cell, float range, bool newGroundOnly = false) const;
+    // Whether every point of that ground is within range of a hero on the board.
+    bool AllGroundCovered() const;
     // Enemies come from these sides only (all four until told, or told none).
     void ComeFrom(const std::vector<DirectionType>& sides);
     // The side of the board a point outside it lies beyond; none on the board.
@@ -68,6 +70,8 @@ public:
     const std::vector<glm::vec2>& EnemyGround() const { return enemyGround_; }
 
 private:
+    // Within range of a hero on the board.
+    bool Covered(glm::vec2 point) const;
     void Trace(Coordinate from, glm::ivec2 direction, std::set<std::pair<int, int>> passed,
                std::set<std::pair<int, int>>& lit) const;
     size_t Index(Coordinate cell) const { return static_cast<size_t>(cell.y * sizeX_ + cell.x); }

@@ -57,9 +57,19 @@ std::optional<Coordinate> HeroCell(Strategy strategy, const BoardView& board, co
     return best;
 }
 
-// The free cell where the part lights the most free cells more than there are now.
+// The heroes standing on lit cells.
+size_t LitHeroes(const BoardView& board) {
+    size_t count = 0;
+    for (auto [x, y] : board.LitCells())
+        if (const auto& piece = board.PieceOn({x, y}); piece && piece->kind == BoardPiece::Kind::Hero) ++count;
+    return count;
+}
+
+// The free cell where the part lights the most free cells more than there are now, and turns no
+// line away from a hero it powers.
 std::optional<Coordinate> ConnectorCell(const BoardView& board, const ConnectorObjectSO& part) {
     size_t lit = board.FreeLitCells().size();
+    size_t litHeroes = LitHeroes(board);
     std::optional<Coordinate> best;
     for (int x = 0; x < board.sizeX(); ++x)
         for (int y = 0; y < board.sizeY(); ++y) {
@@ -67,7 +77,7 @@ std::optional<Coordinate> ConnectorCell(const BoardView& board, const ConnectorO
             BoardView with = board;
             with.Put({x, y}, {BoardPiece::Kind::Connector, part.ID, 1, 0, PortsOfConnector(part.connector)});
             size_t litWith = with.FreeLitCells().size();
-            if (litWith > lit) {
+            if (litWith > lit && LitHeroes(with) >= litHeroes) {
                 lit = litWith;
                 best = Coordinate(x, y);
             }
@@ -111,6 +121,13 @@ std::optional<Move> ChooseMove(Strategy strategy, const BoardView& board, const 
     auto heroOf = [](const CardOffer& card) { return dynamic_cast<const CharacterObjectSO*>(card.piece); };
     auto partOf = [](const CardOffer& card) { return dynamic_cast<const ConnectorObjectSO*>(card.piece); };
 
+    // A strong player first puts a hero where it reaches ground no hero covers yet: a side left
+    // open loses more of the base than a merged hero wins back.
+    if (strong)
+        for (const CardOffer& card : affordable)
+            if (const auto* hero = heroOf(card))
+                if (auto cell = HeroCell(strategy, board, *hero); cell && board.Reach(*cell, hero->orginalStat.range, true) > 0)
+                    return Buy(card, *cell);
     for (const CardOffer& card : affordable)
         if (const auto* hero = heroOf(card))
             if (auto cell = MergeCell(board, BoardPiece::Kind::Hero, hero->ID)) return Buy(card, *cell);
@@ -120,9 +137,11 @@ std::optional<Move> ChooseMove(Strategy strategy, const BoardView& board, const 
     for (const CardOffer& card : affordable)
         if (const auto* part = partOf(card))
             if (auto cell = ConnectorCell(board, *part)) return Buy(card, *cell);
-    // The power-up only once the row has nothing more for the board: gold spent on it before
-    // the heroes leaves the first waves to one hero or two.
-    if (strong && shop.powerUpShown && shop.gold >= shop.powerUpPrice && HasHero(board))
+    // The power-up only once the row has nothing more for the board and the heroes cover all the
+    // ground enemies stop on (or the refreshes looking for more are spent): gold spent on it
+    // before leaves a side open, where one enemy drains the base.
+    bool coverLooked = board.AllGroundCovered() || shop.refreshesLeft == 0;
+    if (strong && shop.powerUpShown && shop.gold >= shop.powerUpPrice && HasHero(board) && coverLooked)
         return Move{Move::Kind::PowerUp, 0, {}};
     // A merged part lights nothing new: it is bought with what the power-up leaves.
     if (strong)

@@ -1,9 +1,10 @@
 #pragma once
 // How the automatic player spends a preparation. none buys nothing and only fights; plain plays
 // as a new player does: heroes first, onto an equal hero to merge or onto the lit cell nearest the
-// enemies, and a connector part only where it lights more free cells; strong does all that and
-// fills every lit cell, then, once the row has nothing more for the board, buys the power-up,
-// merges connector parts and refreshes a row it has no use for.
+// enemies, and a connector part only where it lights more free cells and unpowers no hero; strong
+// does all that, covering every side before it merges, and fills every lit cell, then, once the
+// row has nothing more for the board, buys the power-up (when the heroes cover the ground or its
+// refreshes are spent), merges connector parts and refreshes a row it has no use for.
 #include <cstddef>
 #include <optional>
 #include <string>
