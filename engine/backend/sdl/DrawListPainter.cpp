@@ -20,10 +20,7 @@ constexpr float kInnerReach = 0.65f;    // of the reach, for every other sparkle
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
 bool OfOneColour(std::span<const DrawVertex> vertices) {
-    return std::all_of(vertices.begin(), vertices.end(), [&](const DrawVertex& v) {
-        const Color& c = vertices[0].color;
-        return v.color.r == c.r && v.color.g == c.g && v.color.b == c.b && v.color.a == c.a;
-    });
+    return std::all_of(vertices.begin(), vertices.end(), [&](const DrawVertex& v) { return v.color == vertices[0].color; });
 }
 // Whether a fan's triangles all turn the same way, so that together they cover what the outline
 // winds around.
@@ -50,7 +47,7 @@ void DrawListPainter::AddImage(const std::string& name, TexturePtr texture) { im
 
 void DrawListPainter::Clear(SDL_Color colour) {
     if (target_) {
-        SDL_RenderFlush(renderer_);
+        FlushBeforeWritingPixels();
         return ClearSurface(target_, colour);
     }
     SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
@@ -125,11 +122,11 @@ void DrawListPainter::FillShapes(SDL_Color color) {
     spans_.EndShape();
     const std::vector<SDL_Rect>& rects = spans_.Rects();
     if (!rects.empty() && color.a > 0) {
-        Flush();
         if (target_) {
-            SDL_RenderFlush(renderer_);  // what SDL still holds lies under these pixels
+            FlushBeforeWritingPixels();
             FillSurfaceRects(target_, rects, color);
         } else {
+            Flush();
             SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
             SDL_RenderFillRects(renderer_, rects.data(), static_cast<int>(rects.size()));
@@ -234,8 +231,7 @@ void DrawListPainter::PaintTriangles(std::span<const DrawVertex> vertices, std::
 // Shaded triangles written into the software target, one by one as SDL draws them. A look's
 // vertices come in runs of one colour, converted once a run.
 void DrawListPainter::BlendShaded(std::span<const DrawVertex> vertices, std::span<const int> indices) {
-    Flush();
-    SDL_RenderFlush(renderer_);  // what SDL still holds lies under these pixels
+    FlushBeforeWritingPixels();
     shaded_.clear();
     Color last = vertices.front().color;
     SDL_Color converted = ToSdlColor(last);
@@ -277,6 +273,13 @@ void DrawListPainter::UseTexture(SDL_Texture* texture) {
     }
 }
 
+// What this painter and SDL still hold lies under the pixels about to be written straight into the
+// software target.
+void DrawListPainter::FlushBeforeWritingPixels() {
+    Flush();
+    SDL_RenderFlush(renderer_);
+}
+
 void DrawListPainter::Flush() {
     if (!batch_.indices.empty()) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -313,7 +316,7 @@ void DrawListPainter::PaintText(const DrawList& list, const DrawItem& item) {
     if (item.align == TextAlign::Right) left -= static_cast<float>(text->inkWidth) * scale;
     SDL_FRect target{std::round(left), std::round(anchor.y), width, height};
     if (target_ && text->pixels) {
-        SDL_RenderFlush(renderer_);  // what SDL still holds lies under these pixels
+        FlushBeforeWritingPixels();
         // Whole pixels, as SDL places a copy.
         SDL_Rect pixels{static_cast<int>(target.x), static_cast<int>(target.y), static_cast<int>(target.w),
                         static_cast<int>(target.h)};

@@ -58,6 +58,7 @@ private:
     void PaintImage(const DrawList& list, const DrawItem& item);
     // The batch takes triangles of this texture (nullptr: untextured) from here on.
     void UseTexture(SDL_Texture* texture);
+    void FlushBeforeWritingPixels();
     void Flush();
     SDL_Texture* FindImage(std::string_view name) const;
     SDL_FRect ToSdlRect(glm::vec2 min, glm::vec2 max) const;
