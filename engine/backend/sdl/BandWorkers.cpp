@@ -1,9 +1,16 @@
 #include "engine/backend/sdl/BandWorkers.h"
 
+#include <system_error>
+
 namespace engine::sdl {
 
 BandWorkers::BandWorkers(int shares) {
-    for (int share = 1; share < shares; ++share) threads_.emplace_back([this, share] { Serve(share); });
+    // With fewer threads than asked for (the system would start no more) the work is shared among
+    // those there are.
+    try {
+        for (int share = 1; share < shares; ++share) threads_.emplace_back([this, share] { Serve(share); });
+    } catch (const std::system_error&) {
+    }
 }
 
 BandWorkers::~BandWorkers() {

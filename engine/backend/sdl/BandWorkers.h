@@ -14,7 +14,8 @@ namespace engine::sdl {
 
 class BandWorkers {
 public:
-    // `shares` jobs run at once: the caller's thread runs share 0 and shares - 1 threads the rest.
+    // `shares` jobs run at once: the caller's thread runs share 0 and shares - 1 threads the rest
+    // (fewer when the system starts no more threads).
     explicit BandWorkers(int shares);
     ~BandWorkers();
     BandWorkers(const BandWorkers&) = delete;

@@ -33,7 +33,7 @@ public:
     static constexpr int kMostThreads = 8;
     // Bands of rows a frame is cut into for each thread, so that a thread done with a quiet band
     // takes another.
-    static constexpr int kBandsPerThread = 2;
+    static constexpr int kBandsPerThread = 4;
 
     // Throws std::runtime_error when the font file will not open. softwareTarget is the surface of
     // a software renderer (from SDL_CreateSoftwareRenderer): everything but images and textured

@@ -24,7 +24,9 @@ bool ValidTriangles(std::span<const DrawVertex> vertices, std::span<const int> i
 // edge (an outline's bands, tiles) meet with neither a gap nor an overlap.
 SDL_FRect FlipRect(glm::vec2 min, glm::vec2 max, float screenHeight);
 
-class ShapePainter {
+// On a cache line of its own: the painters of several threads lie side by side, and each writes its
+// scratch vectors' ends all the time.
+class alignas(64) ShapePainter {
 public:
     using RectFill = std::function<void(std::span<const SDL_Rect> rects, SDL_Color color)>;
 
