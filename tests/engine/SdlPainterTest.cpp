@@ -179,7 +179,9 @@ SurfacePtr PaintWithWhiteDot(const DrawList& list, bool intoThePixels = false, i
     SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
     DrawListPainter painter(renderer.get(), Font(), intoThePixels ? surface.get() : nullptr, threads);
-    if (intoThePixels && threads > 0) EXPECT_EQ(painter.Threads(), threads);
+    if (intoThePixels && threads > 0) {
+        EXPECT_EQ(painter.Threads(), threads);
+    }
     painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
     painter.Paint(list, kScreen.y);
     SDL_RenderPresent(renderer.get());
