@@ -58,16 +58,26 @@ void DrawListPainter::PrepareBandItems(const DrawList& list) {
 }
 
 void DrawListPainter::PaintBands(const DrawList& list, size_t first, size_t end) {
-    // The threads work out the items' rows a stretch at a time (a mesh must be placed for it, and
-    // the meshes lie together in drawing order).
+    // The threads work out the items' rows a stretch at a time, and place and convert the points
+    // of polygons and meshes once for all the bands they reach (the meshes lie together in drawing
+    // order).
     constexpr size_t kStretch = 32;
     std::atomic<size_t> nextStretch{first};
     workers_.Run([&](int share) {
         ShapePainter& shapes = shapes_[static_cast<size_t>(share)];
+        shapes.ClearKept();
         for (size_t from; (from = nextStretch.fetch_add(kStretch, std::memory_order_relaxed)) < end;) {
             for (size_t i = from; i < std::min(end, from + kStretch); ++i) {
                 BandItem& ready = bandItems_[i];
-                if (ready.item->kind != PrimitiveKind::Text) shapes.RowsOf(list, *ready.item, ready.top, ready.bottom);
+                const DrawItem& item = *ready.item;
+                if (item.kind == PrimitiveKind::Polygon || item.kind == PrimitiveKind::Mesh) {
+                    std::span<const DrawVertex> vertices =
+                        item.kind == PrimitiveKind::Mesh ? shapes.PlaceMesh(list, item) : list.Vertices(item);
+                    ready.triangles = shapes.KeepTriangles(vertices, list.Indices(item), ready.top, ready.bottom);
+                    ready.keeper = share;
+                } else if (item.kind != PrimitiveKind::Text) {
+                    shapes.RowsOf(list, item, ready.top, ready.bottom);
+                }
             }
         }
     });
@@ -94,13 +104,11 @@ void DrawListPainter::PaintBands(const DrawList& list, size_t first, size_t end)
 void DrawListPainter::PaintInBand(ShapePainter& shapes, const DrawList& list, const BandItem& ready,
                                   const SDL_Rect& bounds) {
     const DrawItem& item = *ready.item;
-    auto triangles = [&](std::span<const DrawVertex> vertices) {
-        std::span<const int> indices = list.Indices(item);
-        if (ValidTriangles(vertices, indices)) shapes.PaintUntextured(vertices, indices);
-    };
     switch (item.kind) {
-        case PrimitiveKind::Polygon: return triangles(list.Vertices(item));
-        case PrimitiveKind::Mesh: return triangles(shapes.PlaceMesh(list, item));
+        case PrimitiveKind::Polygon:
+        case PrimitiveKind::Mesh:
+            return shapes.PaintKept(shapes_[static_cast<size_t>(ready.keeper)].Kept(ready.triangles), list.Indices(item),
+                                    ready.triangles.oneColour);
         case PrimitiveKind::Text:
             return BlendPicture(target_, bounds, ready.text.text->pixels.get(), WholePixels(ready.text.at),
                                 ready.text.alpha);

@@ -70,7 +70,9 @@ private:
         SDL_Rect bounds{0, 0, 0, 0};  // the screen, or the clip within it
         int top = 0, bottom = 0;      // rows that hold all it can cover
         PlacedText text;
-        bool throughRenderer = false;  // an image or a textured polygon
+        ShapePainter::KeptTriangles triangles;  // of a polygon or a mesh
+        int keeper = 0;                          // the thread whose painter keeps them
+        bool throughRenderer = false;            // an image or a textured polygon
     };
 
     void PaintThroughRenderer(const DrawList& list);

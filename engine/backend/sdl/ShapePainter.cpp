@@ -51,14 +51,13 @@ void ReachedRows(float top, float bottom, int& first, int& end) {
     end = static_cast<int>(std::clamp(std::ceil(bottom) + 2, -kFar, kFar));
 }
 
-void RowsOfPoints(std::span<const DrawVertex> vertices, float screenHeight, int& first, int& end) {
-    float low = 0, high = -1;  // none: no rows
-    if (!vertices.empty()) low = high = vertices[0].position.y;
-    for (const DrawVertex& v : vertices) {
-        low = std::min(low, v.position.y);
-        high = std::max(high, v.position.y);
+void RowsOfPoints(std::span<const SDL_Vertex> points, int& first, int& end) {
+    float top = points[0].position.y, bottom = top;
+    for (const SDL_Vertex& p : points) {
+        top = std::min(top, p.position.y);
+        bottom = std::max(bottom, p.position.y);
     }
-    ReachedRows(screenHeight - high, screenHeight - low, first, end);
+    ReachedRows(top, bottom, first, end);
 }
 }  // namespace
 
@@ -125,8 +124,8 @@ void ShapePainter::RowsOf(const DrawList& list, const DrawItem& item, int& top, 
             float reach = std::max(item.radius, std::abs(burst.reach) + std::abs(burst.size));
             return ReachedRows(h - item.min.y - reach, h - item.min.y + reach, top, bottom);
         }
-        case PrimitiveKind::Polygon: return RowsOfPoints(list.Vertices(item), h, top, bottom);
-        case PrimitiveKind::Mesh: return RowsOfPoints(PlaceMesh(list, item), h, top, bottom);
+        case PrimitiveKind::Polygon:
+        case PrimitiveKind::Mesh:
         case PrimitiveKind::Text: break;
     }
     ReachedRows(-INFINITY, INFINITY, top, bottom);
@@ -205,37 +204,60 @@ void ShapePainter::FillSparkles(const DrawItem& item, const SparkleBurst& burst)
 // SDL takes two triangles that do, one after the other, for a rectangle when their legs lie along
 // the axes, and fills a diamond as two squares.
 bool ShapePainter::PaintUntextured(std::span<const DrawVertex> vertices, std::span<const int> indices) {
-    if (OfOneColour(vertices)) {
-        FillPolygon(vertices, indices);
-        return true;
-    }
-    if (!target_) return false;
-    BlendShaded(vertices, indices);
+    bool oneColour = OfOneColour(vertices);
+    if (!oneColour && !target_) return false;
+    shaded_.clear();
+    Convert(vertices, shaded_);
+    PaintKept(shaded_, indices, oneColour);
     return true;
 }
 
-// Shaded triangles written into the target, one by one as SDL draws them. A look's vertices come in
-// runs of one colour, converted once a run.
-void ShapePainter::BlendShaded(std::span<const DrawVertex> vertices, std::span<const int> indices) {
-    shaded_.clear();
+ShapePainter::KeptTriangles ShapePainter::KeepTriangles(std::span<const DrawVertex> vertices,
+                                                        std::span<const int> indices, int& top, int& bottom) {
+    if (!ValidTriangles(vertices, indices)) {
+        top = bottom = 0;  // no rows
+        return {};
+    }
+    KeptTriangles kept{.oneColour = OfOneColour(vertices), .first = static_cast<uint32_t>(kept_.size()),
+                       .count = static_cast<uint32_t>(vertices.size())};
+    Convert(vertices, kept_);
+    RowsOfPoints(Kept(kept), top, bottom);
+    return kept;
+}
+
+std::span<const SDL_Vertex> ShapePainter::Kept(const KeptTriangles& kept) const {
+    return {kept_.data() + kept.first, kept.count};
+}
+
+void ShapePainter::PaintKept(std::span<const SDL_Vertex> points, std::span<const int> indices, bool oneColour) {
+    if (oneColour) FillPolygon(points, indices);
+    else BlendShaded(points, indices);
+}
+
+// A look's vertices come in runs of one colour.
+void ShapePainter::Convert(std::span<const DrawVertex> vertices, std::vector<SDL_Vertex>& points) const {
     Color last = vertices.front().color;
     SDL_Color converted = ToSdlColor(last);
     for (const DrawVertex& v : vertices) {
         if (!(v.color == last)) converted = ToSdlColor(last = v.color);
         glm::vec2 p = CutToPixel(ToSdl(v.position));
-        shaded_.push_back({{p.x, p.y}, converted, {0, 0}});
+        points.push_back({{p.x, p.y}, converted, {0, 0}});
     }
-    if (indices.empty()) {
-        fan_.clear();
-        for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) fan_.insert(fan_.end(), {i, i + 1, 0});
-        indices = fan_;
-    }
-    BlendShadedTriangles(target_, bounds_, shaded_, indices);
 }
 
-void ShapePainter::FillPolygon(std::span<const DrawVertex> vertices, std::span<const int> indices) {
+// Shaded triangles written into the target, one by one as SDL draws them.
+void ShapePainter::BlendShaded(std::span<const SDL_Vertex> points, std::span<const int> indices) {
+    if (indices.empty()) {
+        fan_.clear();
+        for (int i = 1; i + 1 < static_cast<int>(points.size()); ++i) fan_.insert(fan_.end(), {i, i + 1, 0});
+        indices = fan_;
+    }
+    BlendShadedTriangles(target_, bounds_, points, indices);
+}
+
+void ShapePainter::FillPolygon(std::span<const SDL_Vertex> points, std::span<const int> indices) {
     corners_.clear();
-    for (const DrawVertex& v : vertices) corners_.push_back(CutToPixel(ToSdl(v.position)));
+    for (const SDL_Vertex& p : points) corners_.push_back({p.position.x, p.position.y});
     if (indices.empty() && TurnsOneWay(corners_)) {
         spans_.AddPolygon(corners_);
     } else if (indices.empty()) {
@@ -245,7 +267,7 @@ void ShapePainter::FillPolygon(std::span<const DrawVertex> vertices, std::span<c
             spans_.AddTriangle(corners_[static_cast<size_t>(indices[i])], corners_[static_cast<size_t>(indices[i + 1])],
                                corners_[static_cast<size_t>(indices[i + 2])]);
     }
-    FillShapes(ToSdlColor(vertices[0].color));
+    FillShapes(points[0].color);
 }
 
 std::span<const DrawVertex> ShapePainter::PlaceMesh(const DrawList& list, const DrawItem& item) {

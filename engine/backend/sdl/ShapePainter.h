@@ -4,6 +4,7 @@
 // colour become spans of pixels (see PixelSpans), handed to the target surface's pixels or, with
 // no target, to the given fill; with a target, shaded triangles are written into its pixels too.
 // Points are the list's y-up pixels, flipped here to SDL's y-down.
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -45,9 +46,23 @@ public:
     // A mesh item's points as placed, kept until the next call.
     std::span<const DrawVertex> PlaceMesh(const DrawList& list, const DrawItem& item);
 
-    // Rows top..bottom-1 hold every pixel the item can cover but a text's (a little more, never
-    // less); within 0..screen height, or the whole screen for an item with no sensible place.
+    // Rows top..bottom-1 hold every pixel the item can cover (a little more, never less), for any
+    // item but a text, a polygon and a mesh; every row for an item with no sensible place.
     void RowsOf(const DrawList& list, const DrawItem& item, int& top, int& bottom);
+
+    // Untextured triangles made ready once for painting in several bands: their points as SDL
+    // takes them, kept by this painter until ClearKept, and the rows they can cover (none for
+    // triangles that cannot be drawn).
+    struct KeptTriangles {
+        bool oneColour = false;
+        uint32_t first = 0, count = 0;
+    };
+    KeptTriangles KeepTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices, int& top,
+                                int& bottom);
+    std::span<const SDL_Vertex> Kept(const KeptTriangles& kept) const;
+    void ClearKept() { kept_.clear(); }
+    // Triangles kept by this painter or another, painted within this one's bounds.
+    void PaintKept(std::span<const SDL_Vertex> points, std::span<const int> indices, bool oneColour);
 
 private:
     void FillShapes(SDL_Color color);
@@ -55,8 +70,11 @@ private:
     void FillOutlinedRect(glm::vec2 min, glm::vec2 max, SDL_Color color, float width);
     void FillLine(const DrawItem& item);
     void FillSparkles(const DrawItem& item, const SparkleBurst& burst);
-    void FillPolygon(std::span<const DrawVertex> vertices, std::span<const int> indices);
-    void BlendShaded(std::span<const DrawVertex> vertices, std::span<const int> indices);
+    // The points flipped, cut to whole pixels as SDL cuts a triangle's corners, and their colours
+    // converted (once a run of one colour), added to `points`.
+    void Convert(std::span<const DrawVertex> vertices, std::vector<SDL_Vertex>& points) const;
+    void FillPolygon(std::span<const SDL_Vertex> points, std::span<const int> indices);
+    void BlendShaded(std::span<const SDL_Vertex> points, std::span<const int> indices);
     glm::vec2 ToSdl(glm::vec2 point) const;
 
     SDL_Surface* target_;
@@ -68,6 +86,7 @@ private:
     std::vector<SDL_Vertex> shaded_;
     std::vector<int> fan_;
     std::vector<DrawVertex> meshVertices_;
+    std::vector<SDL_Vertex> kept_;
 };
 
 }  // namespace engine::sdl
