@@ -242,20 +242,21 @@ void BM_BattleDrawList(benchmark::State& state) {
 }
 
 // SDL's software renderer on an offscreen surface the size of the headless screen: what a window
-// on a machine without a graphics card costs.
+// on a machine without a graphics card costs. The painter writes its pixels on `threads` threads
+// (0: as many as it takes by itself).
 struct SoftwareScreen {
     engine::sdl::TtfSession ttf;
     engine::sdl::SurfacePtr surface;
     engine::sdl::RendererPtr renderer;
     std::unique_ptr<engine::sdl::DrawListPainter> painter;
 
-    explicit SoftwareScreen(glm::ivec2 size) {
+    SoftwareScreen(glm::ivec2 size, int threads) {
         auto font = engine::sdl::FindFontFile();
         if (!font) throw std::runtime_error("no font to draw text with");
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, size.x, size.y, 32, SDL_PIXELFORMAT_RGBA32));
         renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (!renderer) throw std::runtime_error(SDL_GetError());
-        painter = std::make_unique<engine::sdl::DrawListPainter>(renderer.get(), *font, surface.get());
+        painter = std::make_unique<engine::sdl::DrawListPainter>(renderer.get(), *font, surface.get(), threads);
     }
 
     void Paint(const engine::DrawList& list) {
@@ -265,31 +266,43 @@ struct SoftwareScreen {
     }
 };
 
-// Drawing a settled battle's frame and painting it.
-void PaintFrames(benchmark::State& state, SettledBattle& battle) {
-    SoftwareScreen screen(battle.runtime.ScreenSize());
-    DrawFrames(state, battle, [&](const engine::DrawList& list) { screen.Paint(list); });
+// A settled battle held still, its frame's draw list built, sorted and painted again and again: every
+// timed frame paints the same picture, however many a run times. The painting is shared among
+// threads, so these figures are wall time (UseRealTime), not the calling thread's CPU time.
+void PaintStillFrames(benchmark::State& state, SettledBattle& battle, int threads) {
+    SoftwareScreen screen(battle.runtime.ScreenSize(), threads);
+    for (auto _ : state) {
+        battle.runtime.Draw();
+        screen.Paint(battle.runtime.drawList());
+    }
+    battle.Count(state);
+    state.counters["threads"] = screen.painter->Threads();
 }
 
 void BM_BattlePainted(benchmark::State& state) {
     SilenceTheDeviceLog();
-    SettledBattle& battle = Settled(static_cast<int>(state.range(0)));
-    PaintFrames(state, battle);
+    PaintStillFrames(state, Settled(static_cast<int>(state.range(0))), 0);
+}
+
+// The crowded battle painted on a given number of threads.
+void BM_BattlePaintedOnThreads(benchmark::State& state) {
+    SilenceTheDeviceLog();
+    PaintStillFrames(state, Settled(1), static_cast<int>(state.range(0)));
 }
 
 // The largest board with its heroes and nothing to fight.
 void BM_EmptyBoardPainted(benchmark::State& state) {
     SilenceTheDeviceLog();
-    SettledBattle& battle = Settled(0);
-    PaintFrames(state, battle);
+    PaintStillFrames(state, Settled(0), 0);
 }
 
 // Grouped by crowd, so that each crowd settles once.
-BENCHMARK(BM_EmptyBoardPainted)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EmptyBoardPainted)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BattleFrame)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSimulation)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleDrawList)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BattlePainted)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BattlePainted)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_BattlePaintedOnThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_BattleFrame)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleSimulation)->Arg(2)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BattleDrawList)->Arg(2)->Unit(benchmark::kMicrosecond);

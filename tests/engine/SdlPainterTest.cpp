@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <SDL_image.h>
@@ -168,19 +169,30 @@ TEST(SdlPainter, ImageWithoutTextureIsATintedRect) {
 }
 
 // The list painted onto a clear surface by a painter that knows a white image named "dot": shapes
-// of one colour filled by SDL, or written straight into the surface's pixels.
-SurfacePtr PaintWithWhiteDot(const DrawList& list, bool intoThePixels = false) {
+// of one colour filled by SDL, or written straight into the surface's pixels on that many threads
+// (0: the painter's own choice).
+SurfacePtr PaintWithWhiteDot(const DrawList& list, bool intoThePixels = false, int threads = 0) {
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kScreen.x, kScreen.y, 32, SDL_PIXELFORMAT_RGBA32));
     TtfSession ttf;
     RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
     EXPECT_TRUE(renderer) << SDL_GetError();
     SurfacePtr white(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
     SDL_FillRect(white.get(), nullptr, SDL_MapRGBA(white->format, 255, 255, 255, 255));
-    DrawListPainter painter(renderer.get(), Font(), intoThePixels ? surface.get() : nullptr);
+    DrawListPainter painter(renderer.get(), Font(), intoThePixels ? surface.get() : nullptr, threads);
+    if (intoThePixels && threads > 0) {
+        EXPECT_EQ(painter.Threads(), threads);
+    }
     painter.AddImage("dot", TexturePtr(SDL_CreateTextureFromSurface(renderer.get(), white.get())));
     painter.Paint(list, kScreen.y);
     SDL_RenderPresent(renderer.get());
     return surface;
+}
+
+int UnlikePixels(const SDL_Surface* a, const SDL_Surface* b) {
+    int unlike = 0;
+    for (int y = 0; y < kScreen.y; ++y)
+        for (int x = 0; x < kScreen.x; ++x) unlike += PixelAt(a, x, y) != PixelAt(b, x, y);
+    return unlike;
 }
 
 TEST(SdlPainter, NamedImageIsDrawnTinted) {
@@ -334,15 +346,73 @@ TEST(SdlPainter, SparklesLookLikeTheirGlowAndStarsDrawnOneByOne) {
     EXPECT_FALSE(InkBox(a.get()).Empty());
 }
 
-// Shapes go to SDL in batches; an image between two of them still lies between them.
+// Shapes go to SDL in batches, or into the pixels on one thread or several; an image between two of
+// them (which SDL draws) still lies between them.
 TEST(SdlPainter, BatchedShapesKeepTheirPlaceAroundTextures) {
     DrawList list;
     list.FilledRect({10, 10}, {50, 50}, {1, 0, 0, 1});
     list.Circle({70, 30}, 5, {1, 0, 0, 1}, true);
     list.Image("dot", {20, 10}, {40, 50}, {0, 0, 1, 1});
     list.FilledRect({30, 10}, {60, 50}, {0, 1, 0, 1});
-    ExpectPixels(PaintWithWhiteDot(list).get(), {{15, 30, kRed}, {25, 30, {0, 0, 255, 255}}, {35, 30, kGreen}, {55, 30, kGreen},
-                                 {70, 30, kRed}});
+    for (auto [intoThePixels, threads] : {std::pair(false, 0), std::pair(true, 1), std::pair(true, 4)}) {
+        SCOPED_TRACE(intoThePixels ? std::to_string(threads) + " thread(s)" : "filled by SDL");
+        ExpectPixels(PaintWithWhiteDot(list, intoThePixels, threads).get(),
+                     {{15, 30, kRed}, {25, 30, {0, 0, 255, 255}}, {35, 30, kGreen}, {55, 30, kGreen}, {70, 30, kRed}});
+    }
+}
+
+// A frame written into the pixels is shared out among threads in bands of rows; whatever the bands,
+// every pixel comes out as on one thread: items crossing bands' edges, clipped ones, texts, shaded
+// polygons and meshes, bursts, and an image SDL draws between them. Random frames, on several seeds.
+TEST(SdlPainter, ThreadsPaintTheSamePixelsAsOne) {
+    auto mesh = std::make_shared<DrawMesh>();
+    mesh->AddRun(std::vector<glm::vec2>{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}, std::vector<int>{0, 1, 2, 0, 2, 3}, 0, 0);
+    mesh->AddRun(std::vector<glm::vec2>{{0, 1.5f}, {-0.5f, 0}, {0.5f, 0}}, std::vector<int>{0, 1, 2}, 1, 1);
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 random(seed);
+        auto number = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+        auto place = [&] { return glm::vec2(number(-10, kScreen.x + 10), number(-10, kScreen.y + 10)); };
+        auto colour = [&] { return Color{number(0, 1), number(0, 1), number(0, 1), number(0.2f, 1)}; };
+        DrawList list;
+        list.FilledRect({0, 0}, {kScreen.x, kScreen.y}, {0.1f, 0.2f, 0.3f, 1});
+        for (int i = 0; i < 60; ++i) {
+            glm::vec2 at = place();
+            DrawItem* item = nullptr;
+            switch (i % 9) {
+                case 0: item = &list.FilledRect(at, at + glm::vec2(number(2, 40), number(2, 40)), colour()); break;
+                case 1: item = &list.Circle(at, number(2, 30), colour(), i % 2 == 0); break;
+                case 2: item = &list.Line(at, place(), colour(), number(1, 8)); break;
+                case 3:
+                    item = &list.Polygon({{at, colour()}, {place(), colour()}, {at + glm::vec2(number(-20, 20), 25), colour()}});
+                    break;
+                case 4: {
+                    float size = number(5, 25);
+                    const std::vector<Affine2D> bones{{glm::mat2(size), at}, {glm::mat2(size * 0.8f), at + glm::vec2(0, 5)}};
+                    item = &list.Mesh(mesh, bones, std::vector<Color>{colour(), colour()});
+                    break;
+                }
+                case 5:
+                    item = &list.Sparkles(at, number(3, 12),
+                                          {.reach = number(5, 20), .size = number(3, 9), .turn = number(0, 6), .count = 6},
+                                          colour());
+                    break;
+                case 6: item = &list.Text("12", at, number(10, 30), colour(), TextAlign::Center,
+                                         {.outlineColor = {0, 0, 0, 1}, .outlineWidth = 1});
+                    break;
+                case 7: item = &list.OutlinedRect(at, at + glm::vec2(number(5, 40), number(5, 40)), colour(), 2); break;
+                case 8: item = &list.Image(i == 8 ? "dot" : "no such image", at, at + glm::vec2(15, 12), colour()); break;
+            }
+            if (i % 7 == 3) {
+                item->clipped = true;
+                item->clipMin = place();
+                item->clipMax = item->clipMin + glm::vec2(number(10, 50), number(10, 50));
+            }
+        }
+        SurfacePtr one = PaintWithWhiteDot(list, true, 1);
+        for (int threads : {2, 3, 8, 16}) EXPECT_EQ(UnlikePixels(one.get(), PaintWithWhiteDot(list, true, threads).get()), 0)
+            << threads << " threads";
+    }
 }
 
 // Shapes written into the pixels keep their order among what SDL draws (images, texts, shaded

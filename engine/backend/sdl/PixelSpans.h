@@ -27,19 +27,40 @@ inline float Slope(glm::vec2 p, glm::vec2 q) { return (q.x - p.x) / (q.y - p.y);
 // Where that edge crosses the row whose centre is at y. Both triangles that share an edge see it
 // from the same end, so they agree on every crossing to the bit.
 inline float CrossingX(glm::vec2 p, float slope, float y) { return p.x + slope * (y - p.y); }
+
+// A triangle's corners from the top down.
+inline void SortDown(glm::vec2& a, glm::vec2& b, glm::vec2& c) {
+    if (b.y < a.y) std::swap(a, b);
+    if (c.y < a.y) std::swap(a, c);
+    if (c.y < b.y) std::swap(b, c);
+}
+
+// The rows first..end-1 within the bounds whose centres lie between top and bottom; false for none
+// (between two rows' centres, as a small triangle often is, out of bounds, flat or not a number).
+inline bool RowsBetween(float top, float bottom, const SDL_Rect& bounds, int& first, int& end) {
+    if (!(top < bottom)) return false;
+    first = std::max(bounds.y, FirstFrom(top));
+    end = std::min(bounds.y + bounds.h, FirstFrom(bottom));
+    return first < end;
+}
 }  // namespace pixel_rows
+
+// Whether the triangle holds the centre of any row within the bounds: for a caller to learn before
+// it works anything out for the triangle's pixels.
+inline bool TriangleReachesRows(glm::vec2 a, glm::vec2 b, glm::vec2 c, const SDL_Rect& bounds) {
+    pixel_rows::SortDown(a, b, c);
+    int first, end;
+    return pixel_rows::RowsBetween(a.y, c.y, bounds, first, end);
+}
 
 // Calls row(y, first, end) for every row of pixels first..end-1 whose centres the triangle holds,
 // within the bounds.
 template <class Row>
 void ForEachTriangleRow(glm::vec2 a, glm::vec2 b, glm::vec2 c, const SDL_Rect& bounds, Row row) {
     using namespace pixel_rows;
-    if (b.y < a.y) std::swap(a, b);
-    if (c.y < a.y) std::swap(a, c);
-    if (c.y < b.y) std::swap(b, c);
-    if (!(a.y < c.y)) return;  // flat, or not a number
-    int y = std::max(bounds.y, FirstFrom(a.y)), end = std::min(bounds.y + bounds.h, FirstFrom(c.y));
-    if (y >= end) return;  // between two rows' centres (a small triangle often is), or out of bounds
+    SortDown(a, b, c);
+    int y, end;
+    if (!RowsBetween(a.y, c.y, bounds, y, end)) return;
     float acrossSlope = Slope(a, c), upperSlope = b.y > a.y ? Slope(a, b) : 0, lowerSlope = c.y > b.y ? Slope(b, c) : 0;
     for (; y < end; ++y) {
         float centre = static_cast<float>(y) + 0.5f;

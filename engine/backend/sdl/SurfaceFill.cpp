@@ -130,6 +130,7 @@ void BlendShadedTriangles(SDL_Surface* surface, const SDL_Rect& bounds, std::spa
             });
             continue;
         }
+        if (!TriangleReachesRows(pa, pb, pc, bounds)) continue;  // before its shading's planes are worked out
         Shading shading(a, b, c, &format);
         ForEachTriangleRow(pa, pb, pc, bounds,
                            [&](int y, int first, int end) { shading.ShadeRow(Row(surface, first, y), y, first, end); });
