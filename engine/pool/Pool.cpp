@@ -88,7 +88,9 @@ GameObject* Pool::TakeOldestBeyond(OutBudget& budget) {
     if (out.size() < budget.maxOut) return nullptr;
     GameObject* oldest = out.front().Get();
     out.pop_front();
-    out_.erase(oldest);  // first: an OnDisable that returns it is then a second return
+    // First, so that an OnDisable that returns it is a second return; the entry itself is kept
+    // for the spawn to fill again.
+    if (auto entry = out_.find(oldest); entry != out_.end()) entry->second.object.Reset();
     oldest->SetActive(false);
     oldest->StartNewLife();
     return oldest;
