@@ -20,6 +20,7 @@ void Component::RefreshActive() {
     if (isRenderer_) owner_->scene().OnRendererActiveChanged(*this);
     if (now) {
         if (!started_) owner_->scene().startsPending_ = true;
+        owner_->scene().OnComponentActive(*this);
         OnEnable();
     } else {
         StopAllCoroutines();

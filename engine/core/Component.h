@@ -6,6 +6,8 @@
 //   FixedUpdate / Update   every fixed step / every frame while enabled, in creation order
 //   OnDisable   whenever it stops being enabled and active; its routines stop then
 //   OnDestroy   at the end of the frame in which it (or its object) was destroyed
+#include <cstdint>
+
 #include "engine/core/Life.h"
 
 namespace engine {
@@ -44,6 +46,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class PhaseList;
     // Reached only by components without one of their own: the scene stops calling them. Private,
     // so that no subclass can reach them through a parent class that has none (Parent::Update()
     // naming these would stop the subclass's own from being called): that does not compile.
@@ -57,6 +60,9 @@ private:
     bool started_ = false;
     bool ownUpdate_ = true;
     bool ownFixedUpdate_ = true;
+    bool listedForUpdate_ = false;       // in the scene's PhaseList of that phase
+    bool listedForFixedUpdate_ = false;
+    uint64_t serial_ = 0;                // creation order in the scene
     bool hadRoutines_ = false;  // ever started one: only then can there be any to stop
     bool destroyQueued_ = false;
     bool isRenderer_ = false;  // the scene keeps the active ones in a list of their own

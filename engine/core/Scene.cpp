@@ -28,12 +28,16 @@ void Scene::Register(Component* component) {
     components_.push_back(component);
     unstarted_.push_back(component);
     startsPending_ = true;
-    updaters_.push_back(component);
-    fixedUpdaters_.push_back(component);
+    component->serial_ = nextSerial_++;
     if (auto* renderer = dynamic_cast<Renderer*>(component)) {
         renderer->drawSerial_ = nextDrawSerial_++;
         renderer->isRenderer_ = true;
     }
+}
+
+void Scene::OnComponentActive(Component& component) {
+    updaters_.OnActive(component);
+    fixedUpdaters_.OnActive(component);
 }
 
 void Scene::OnRendererActiveChanged(Component& component) {
@@ -101,39 +105,15 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 namespace {
-// The loops below read one component after another, each its own heap block, most of them only
+// The loop below reads one component after another, each its own heap block, most of them only
 // to find it inactive: asking for those a few places ahead lets the waits overlap.
 constexpr size_t kComponentsAhead = 8;
 void PrefetchAhead(const std::vector<Component*>& list, size_t i, size_t count) {
     if (i + kComponentsAhead < count) __builtin_prefetch(list[i + kComponentsAhead]);
 }
-
-// Runs a phase on each component of list (those added meanwhile wait for the next pass); whether
-// any turned out to have nothing to run in it.
-template <class Run>
-bool RunEach(const std::vector<Component*>& list, Run run) {
-    size_t count = list.size();
-    bool idle = false;
-    for (size_t i = 0; i < count; ++i) {
-        PrefetchAhead(list, i, count);
-        Component* c = list[i];
-        idle |= run(*c);
-    }
-    return idle;
-}
 }  // namespace
 
-void Scene::DropIdle(std::vector<Component*>& list, bool Component::*own) {
-    std::erase_if(list, [own](Component* c) { return !(c->*own); });
-}
-
-void Scene::RunFixedUpdates() {
-    bool idle = RunEach(fixedUpdaters_, [](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.FixedUpdate();
-        return !c.ownFixedUpdate_;
-    });
-    if (idle) DropIdle(fixedUpdaters_, &Component::ownFixedUpdate_);
-}
+void Scene::RunFixedUpdates() { fixedUpdaters_.Run(); }
 
 void Scene::RunStarts() {
     if (!startsPending_) return;
@@ -152,13 +132,7 @@ void Scene::RunStarts() {
     if (started) std::erase_if(unstarted_, [](Component* c) { return c->started_; });
 }
 
-void Scene::RunUpdates() {
-    bool idle = RunEach(updaters_, [](Component& c) {
-        if (c.started_ && c.isActiveAndEnabled()) c.Update();
-        return !c.ownUpdate_;
-    });
-    if (idle) DropIdle(updaters_, &Component::ownUpdate_);
-}
+void Scene::RunUpdates() { updaters_.Run(); }
 
 void Scene::EndFrame(float deltaTime) {
     // Index loop: an expiring destroy may schedule another.
@@ -210,7 +184,9 @@ void Scene::FlushDestroyed() {
 
     // Then unlink and free.
     auto ended = [](Component* c) { return !c->IsAlive(); };
-    for (auto* list : {&components_, &unstarted_, &updaters_, &fixedUpdaters_}) std::erase_if(*list, ended);
+    for (auto* list : {&components_, &unstarted_}) std::erase_if(*list, ended);
+    updaters_.ForgetEnded();
+    fixedUpdaters_.ForgetEnded();
     std::erase_if(activeRenderers_, [](Renderer* r) { return !r->IsAlive(); });
     for (Component* c : endedComponents) {
         auto& list = c->owner_->components_;

@@ -10,6 +10,7 @@
 #include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Life.h"
+#include "engine/core/PhaseList.h"
 
 namespace engine {
 
@@ -72,9 +73,8 @@ private:
     void OnHierarchyChanged(GameObject& object);
     void Register(Component* component);
     void OnRendererActiveChanged(Component& renderer);
+    void OnComponentActive(Component& component);
     void FlushDestroyed();
-    // Drops from a phase's list the components that turned out to have nothing to run in it.
-    static void DropIdle(std::vector<Component*>& list, bool Component::*own);
 
     struct DelayedDestroy {
         Handle<Object> target;
@@ -85,14 +85,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Transform*> roots_;
     std::vector<Component*> components_;
-    // Subsets of components_, in the same order: those not started yet, and those that may have an
-    // Update or a FixedUpdate of their own (one that turns out not to is dropped after its first call).
+    // Subsets of components_, in the same order: those not started yet, and the active ones that
+    // may have an Update or a FixedUpdate of their own (see PhaseList.h).
     std::vector<Component*> unstarted_;
     // Whether a component came or turned active since the last pass over unstarted_: most never
     // start (pooled, hidden), and looking at them every frame would find nothing new.
     bool startsPending_ = true;
-    std::vector<Component*> updaters_;
-    std::vector<Component*> fixedUpdaters_;
+    PhaseList updaters_{&Component::Update, &Component::ownUpdate_, &Component::listedForUpdate_};
+    PhaseList fixedUpdaters_{&Component::FixedUpdate, &Component::ownFixedUpdate_, &Component::listedForFixedUpdate_};
+    uint64_t nextSerial_ = 0;
     // Pooled objects come and go many times a frame: a renderer that comes is appended, one
     // that goes stays until the list is next read, which drops and sorts once.
     std::vector<Renderer*> activeRenderers_;

@@ -49,9 +49,14 @@ GameObject* Pool::Spawn(std::string_view templateName, glm::vec3 position, glm::
 GameObject* Pool::Spawn(const Template& source, glm::vec3 position, glm::quat rotation, GameObject* parent) {
     parent = LiveOrNull(parent);
     auto budget = budgets_.find(&source);
-    if (budget != budgets_.end()) MakeRoom(budget->second);
-    GameObject* instance = TakeWaiting(source);
+    GameObject* instance = budget != budgets_.end() ? TakeOldestBeyond(budget->second) : nullptr;
     if (instance) {
+        // Where a return and a spawn would have left it: last under its parent, unless that is
+        // the pool's own object, which a return would not have made it leave.
+        Transform& placement = instance->transform();
+        if (placement.parent() == TransformOf(parent) && parent != root_.Get()) placement.SetAsLastSibling();
+        else placement.SetParent(TransformOf(parent), false);
+    } else if ((instance = TakeWaiting(source))) {
         instance->transform().SetParent(TransformOf(parent), false);
     } else {
         ForgetDestroyedOut();
@@ -74,10 +79,21 @@ void Pool::ForgetDestroyedOut() {
     sweepAt_ = std::max<size_t>(kFirstSweep, 2 * out_.size());
 }
 
-void Pool::MakeRoom(OutBudget& budget) {
+// Ends the life of the instance out the longest as a return would (its hooks see it go inactive),
+// but hands it straight on instead of parking it in the pool first: a crowd of hits recycles
+// effects many times a frame.
+GameObject* Pool::TakeOldestBeyond(OutBudget& budget) {
     auto& out = budget.oldestFirst;
     while (!out.empty() && !out.front()) out.pop_front();
-    if (out.size() >= budget.maxOut) Despawn(out.front().Get());
+    if (out.size() < budget.maxOut) return nullptr;
+    GameObject* oldest = out.front().Get();
+    out.pop_front();
+    // First, so that an OnDisable that returns it is a second return; the entry itself is kept
+    // for the spawn to fill again.
+    if (auto entry = out_.find(oldest); entry != out_.end()) entry->second.object.Reset();
+    oldest->SetActive(false);
+    oldest->StartNewLife();
+    return oldest;
 }
 
 // Instances go back mostly in the order they came out, so the search ends near the front.

@@ -43,8 +43,9 @@ public:
     const Template* FindTemplate(std::string_view templateName) const;
 
     // At most maxOut instances of source out at once, counted from the spawns after the call; 0
-    // lifts the budget. A spawn beyond it first returns the instance out the longest (its handles
-    // test empty, its tweens and delayed return die) and hands that one out again.
+    // lifts the budget. A spawn beyond it takes the instance out the longest (its handles test
+    // empty, its tweens and delayed return die, it is disabled and enabled again) and hands it
+    // out again, keeping its local scale; placed under the parent it had, it becomes its last child.
     void LimitOut(const Template& source, size_t maxOut);
 
     // An active instance under parent (a root object when none or destroyed), placed in the world at
@@ -87,7 +88,8 @@ private:
     void ForgetDestroyedOut();
     const OutInstance* FindOut(GameObject* instance) const;
     void ReportNotOut(const GameObject& instance) const;
-    void MakeRoom(OutBudget& budget);
+    // The instance out the longest, its life ended, when the budget is spent; nullptr otherwise.
+    GameObject* TakeOldestBeyond(OutBudget& budget);
     void ForgetOut(OutBudget& budget, const GameObject* instance);
 
     std::string name_;

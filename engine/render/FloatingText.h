@@ -3,13 +3,16 @@
 // and fades out, then goes back to a pool for the next one.
 //
 // A FloatingTextSpawner sits on an object at the world origin, unscaled; every text it shows is a
-// child object of it with a TextRenderer, animated by one tween in game time (so the texts go on
-// while the game is paused) and returned to the spawner's own pool when its rise ends. Destroying
-// the spawner ends every text it shows, tweens included. A budget of texts shown at once keeps a
-// crowd of hits readable (and cheap): beyond it the oldest text ends early.
+// child object of it with a TextRenderer, returned to the spawner's own pool when its rise ends.
+// The spawner animates all of its texts in one step a frame, with the tweens and on their timing
+// (game time, so the texts go on while the game is paused; a text shown before the tweens' step of
+// a frame takes its first step in it), rather than through a tween each: a crowd shows hundreds.
+// Destroying the spawner ends every text it shows. A budget of texts shown at once keeps a crowd
+// of hits readable (and cheap): beyond it the oldest text ends early.
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -18,6 +21,7 @@
 #include "engine/core/Resources.h"
 #include "engine/pool/Pool.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 
@@ -38,7 +42,7 @@ struct FloatingTextStyle {
     float popDuration = 0.15f;
 };
 
-class FloatingTextSpawner : public Component {
+class FloatingTextSpawner : public Component, FrameAnimator {
 public:
     int sortingLayer = 0;
     int sortingOrder = 0;
@@ -56,10 +60,27 @@ public:
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
+    // One text on its way: where it rises from and to in the spawner's space, and its age.
+    struct Rising {
+        Handle<TextRenderer> label;  // empty once its life ended early
+        FloatingTextStyle style;
+        glm::vec3 low;
+        glm::vec3 high;
+        float alpha;
+        float elapsed = 0;
+    };
+
+    void Animate(float scaledDt, float unscaledDt) override;
+    // Places the text at this share of its life (1 at the end).
+    static void Place(Rising& text, float progress);
+
     std::unique_ptr<Template> template_;  // before the pool, which refers to it
     std::unique_ptr<Pool> pool_;
+    std::vector<Rising> rising_;  // in the order they were shown
+    TweenManager* tweens_ = nullptr;  // where it is stepped, from Awake to OnDestroy
 };
 
 }  // namespace engine

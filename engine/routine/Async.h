@@ -29,6 +29,9 @@
 // that is already cancelled throws at once. The routine may catch it. Uncaught, it passes up through
 // the awaiting routines and ends the fire-and-forget task silently. Any other uncaught exception
 // ends the task with an error line in the device log.
+//
+// Their frames come from free lists (FrameMemory.h): starting one costs no allocation once a routine
+// of its size has ended.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -36,13 +39,14 @@
 #include <utility>
 
 #include "engine/routine/Cancellation.h"
+#include "engine/routine/FrameMemory.h"
 #include "engine/routine/Suspension.h"
 
 namespace engine {
 
 class AsyncTask {
 public:
-    struct promise_type {
+    struct promise_type : PooledFrame {
         FrameRun* run = nullptr;
 
         AsyncTask get_return_object();  // hands the frame to the runtime's AsyncLoop
@@ -77,7 +81,7 @@ public:
     struct promise_type;
     using Frame = std::coroutine_handle<promise_type>;
 
-    struct promise_type : async_detail::Result<T> {
+    struct promise_type : PooledFrame, async_detail::Result<T> {
         FrameRun* run = nullptr;
         std::coroutine_handle<> awaitedBy;
         std::exception_ptr error;

@@ -7,7 +7,14 @@
 namespace engine {
 
 FrameRun& AsyncLoop::Adopt(std::coroutine_handle<> task) {
-    auto run = std::make_unique<FrameRun>();
+    std::unique_ptr<FrameRun> run;
+    if (spare_.empty()) {
+        run = std::make_unique<FrameRun>();
+    } else {
+        run = std::move(spare_.back());
+        spare_.pop_back();
+        *run = FrameRun{};
+    }
     run->root = task;
     run->current = task;
     runs_.push_back(std::move(run));
@@ -21,7 +28,13 @@ void AsyncLoop::Step() {
         FrameRun& run = *runs_[i];
         if (!run.ended && run.wait && run.wait->IsOver(clock)) run.Resume();
     }
-    std::erase_if(runs_, [](const auto& run) { return run->ended; });
+    // The ended records go to spare_, the others keep their order.
+    size_t kept = 0;
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        if (runs_[i]->ended) spare_.push_back(std::move(runs_[i]));
+        else if (kept++ != i) runs_[kept - 1] = std::move(runs_[i]);
+    }
+    runs_.resize(kept);
 }
 
 void AsyncLoop::Clear() {

@@ -29,6 +29,7 @@ public:
 
 private:
     std::vector<std::unique_ptr<FrameRun>> runs_;
+    std::vector<std::unique_ptr<FrameRun>> spare_;  // records of ended tasks, for the next ones
 };
 
 }  // namespace engine

@@ -32,6 +32,7 @@ void TweenManager::Update(float scaledDt, float unscaledDt) {
     // Each tween is its own heap block and reads its links' life records: ask for those a few
     // tweens ahead, so the waits overlap.
     constexpr size_t kTweenAhead = 8, kLinksAhead = 4;
+    for (FrameAnimator* animator : animators_) animator->Animate(scaledDt, unscaledDt);
     updating_ = true;
     size_t count = tweens_.size();
     stillActive_.resize(count);

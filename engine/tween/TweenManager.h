@@ -29,6 +29,16 @@
 
 namespace engine {
 
+// Whatever animates many things of its own in one step, instead of one tween each (the floating
+// texts). Stepped with the tweens, just before them, so that what it starts keeps a tween's timing.
+class FrameAnimator {
+public:
+    virtual void Animate(float scaledDt, float unscaledDt) = 0;
+
+protected:
+    ~FrameAnimator() = default;
+};
+
 class TweenManager {
 public:
     TweenManager() = default;
@@ -49,9 +59,14 @@ public:
     // Tweens and delayed calls that have neither completed nor been killed.
     int ActiveCount() const;
 
+    // Steps the animators in the order they were added, then the tweens.
     void Update(float scaledDt, float unscaledDt);
     // Kills everything without completion (the end of a run).
     void Clear();
+
+    // An animator stays until it is removed; remove it before it goes (not from inside Update).
+    void AddAnimator(FrameAnimator& animator) { animators_.push_back(&animator); }
+    void RemoveAnimator(FrameAnimator& animator) { std::erase(animators_, &animator); }
 
 private:
     void AddTween(std::unique_ptr<Tween> tween);
@@ -61,6 +76,7 @@ private:
     std::vector<std::unique_ptr<Tween>> tweens_;
     std::vector<std::unique_ptr<Tween>> madeDuringUpdate_;
     std::vector<char> stillActive_;  // by the index in tweens_, as each stepped
+    std::vector<FrameAnimator*> animators_;
     bool updating_ = false;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Async.h"
 #include "engine/routine/Cancellation.h"
+#include "engine/routine/FrameMemory.h"
 #include "support/FrameGuard.h"
 #include "support/TestRuntime.h"
 
@@ -393,4 +394,39 @@ TEST(AsyncTeardown, EndingTheRuntimeDestroysSuspendedTasks) {
         t.Step();
     }
     EXPECT_TRUE(ended);
+}
+
+// Frames of one size class share their memory once freed; other classes and large frames do not.
+TEST(AsyncFrameMemory, AFreedFrameServesTheNextOfItsSizeClass) {
+    using namespace frame_memory;
+    void* first = Allocate(kStep + 1);
+    Free(first, kStep + 1);
+    void* sameClass = Allocate(2 * kStep);
+    EXPECT_EQ(sameClass, first);
+    void* whileTaken = Allocate(kStep + 1);
+    EXPECT_NE(whileTaken, first) << "a block is lent to one frame at a time";
+    void* smaller = Allocate(kStep);
+    Free(smaller, kStep);
+    void* large = Allocate(kLargest + 1);
+    EXPECT_NE(large, smaller);
+    Free(large, kLargest + 1);
+    EXPECT_EQ(Allocate(1), smaller);
+    Free(smaller, 1);
+    Free(whileTaken, kStep + 1);
+    Free(sameClass, 2 * kStep);
+}
+
+// The memory of ended tasks serves the next ones, which run as tasks always do.
+TEST(AsyncFrameMemory, TasksStartedAfterOthersEndedRunFromTheStart) {
+    Lines log;
+    TestRuntime t;
+    for (int round = 0; round < 3; ++round) {
+        CancellationTokenSource source;
+        for (int i = 0; i < 4; ++i) Ticks(log, std::to_string(round) + "." + std::to_string(i), source.Token());
+        t.Step();
+        source.Cancel();
+        t.Step();
+    }
+    EXPECT_EQ(log.size(), 3u * 4 * 3) << "each task ticked at its start and the next frame, then was cancelled";
+    EXPECT_EQ(log.back(), std::to_string(Time::FrameCount()) + " 2.3 canceled");
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "engine/core/Camera.h"
 #include "engine/render/FloatingText.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/tween/Tweens.h"
 #include "support/TestRuntime.h"
 
 using namespace engine;
@@ -121,6 +123,55 @@ TEST_F(FloatingTextTest, ANumberRisesAboveItsTargetFadesAndGoesBackToThePool) {
     t.StepSeconds(0.25f);
     EXPECT_FALSE(shown) << "back in the pool: its life ended";
     EXPECT_EQ(spawner->ShownCount(), 0);
+}
+
+// The track a number follows: the pop (OutBack over popDuration), the rise (OutCubic over the whole
+// life) and the fade (OutQuad after fadeAfter), at a few ages worked out by hand.
+TEST_F(FloatingTextTest, ANumberPopsRisesAndFadesAlongItsCurves) {
+    struct Age {
+        int frames;  // of 1/64 s
+        float y, scale, alpha;
+    };
+    const Age ages[] = {
+        {4, 3.5f + (1 - std::pow(0.9375f, 3.0f)), 0.98717238f, 1},  // popping in, overshooting
+        {32, 4.375f, 1, 1},                                         // half way, not fading yet
+        {48, 4.484375f, 1, 0.25f},                                  // half faded
+    };
+    Handle<TextRenderer> shown = spawner->Show("7", target->transform(), false, style);
+    int stepped = 0;
+    for (const Age& age : ages) {
+        t.Step(age.frames - stepped);
+        stepped = age.frames;
+        EXPECT_NEAR(shown->transform().position().y, age.y, 1e-4f) << age.frames;
+        EXPECT_NEAR(shown->transform().localScale().x, age.scale, 1e-4f) << age.frames;
+        EXPECT_NEAR(shown->color.a, age.alpha, 1e-4f) << age.frames;
+    }
+}
+
+// As a tween would: a number shown before the frame's tweens step (in an Update) takes its first
+// step in that frame; one shown from a tween's callback waits for the next.
+TEST_F(FloatingTextTest, ANumberTakesItsFirstStepWhereATweenWould) {
+    struct ShowsInUpdate : Component {
+        FloatingTextSpawner* spawner = nullptr;
+        const FloatingTextStyle* style = nullptr;
+        Handle<TextRenderer> shown;
+        void Update() override {
+            if (!shown) shown = spawner->Show("1", glm::vec3(0), false, *style);
+        }
+    };
+    auto* shower = t.scene().CreateGameObject("shower")->AddComponentWith<ShowsInUpdate>([&](ShowsInUpdate& s) {
+        s.spawner = spawner;
+        s.style = &style;
+    });
+    Handle<TextRenderer> fromCallback;
+    Tweens::DelayedCall(0, [&] { fromCallback = spawner->Show("2", glm::vec3(0), false, style); });
+    t.Step();
+    ASSERT_TRUE(shower->shown);
+    ASSERT_TRUE(fromCallback);
+    EXPECT_LT(shower->shown->transform().localScale().x, style.pop) << "stepped in the frame it was shown";
+    EXPECT_EQ(fromCallback->transform().localScale().x, style.pop) << "not yet stepped";
+    t.Step();
+    EXPECT_LT(fromCallback->transform().localScale().x, style.pop);
 }
 
 TEST_F(FloatingTextTest, ACriticalIsLargerAndInItsOwnColour) {

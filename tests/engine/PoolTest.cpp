@@ -378,3 +378,61 @@ TEST_F(PoolTest, ABudgetSkipsAnOldestDestroyedWhileOutAndZeroLiftsIt) {
     EXPECT_TRUE(next->activeSelf());
     EXPECT_EQ(Errors(), 0);
 }
+
+namespace {
+// Counts the hooks an instance goes through.
+struct Hooks : Component {
+    int enabled = 0;
+    int disabled = 0;
+    void OnEnable() override { ++enabled; }
+    void OnDisable() override { ++disabled; }
+};
+}  // namespace
+
+// Taken beyond the budget, the oldest goes through its hooks as a return and a spawn would, and
+// lands where they would have left it: last among its new parent's children, unless it never
+// left the pool's own object.
+TEST_F(PoolTest, TheOldestHandedOnBeyondTheBudgetLandsAsAReturnAndASpawnWouldLeaveIt) {
+    const Template& spark = t.runtime.resources().Register("Fx/Spark", [](GameObject& root) { root.AddComponent<Hooks>(); });
+    pool.AddTemplate(spark);
+    pool.LimitOut(spark, 1);
+    GameObject* first = t.scene().CreateGameObject("First");
+    GameObject* second = t.scene().CreateGameObject("Second");
+    struct Case {
+        const char* name;
+        GameObject* from;
+        GameObject* to;
+        bool last = true;
+    };
+    const Case cases[] = {
+        {"to another parent", first, second},
+        {"to the same parent", first, first},
+        {"to no parent", first, nullptr},
+        {"from no parent to the pool's object", nullptr, pool.gameObject()},
+        {"within the pool's object", pool.gameObject(), pool.gameObject(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* oldest = pool.Spawn(spark, glm::vec3(0), glm::quat(1, 0, 0, 0), c.from);
+        Handle<GameObject> oldLife(oldest);
+        GameObject* sibling = t.scene().CreateGameObject("Sibling", c.to);  // made after it
+        auto* hooks = oldest->GetComponent<Hooks>();
+        int enabled = hooks->enabled, disabled = hooks->disabled;
+
+        GameObject* next = pool.Spawn(spark, glm::vec3(4, 0, 0), glm::quat(1, 0, 0, 0), c.to);
+        ASSERT_EQ(next, oldest);
+        EXPECT_FALSE(oldLife);
+        EXPECT_EQ(hooks->disabled, disabled + 1);
+        EXPECT_EQ(hooks->enabled, enabled + 1);
+        EXPECT_TRUE(next->activeInHierarchy());
+        EXPECT_EQ(next->transform().parent(), c.to ? &c.to->transform() : nullptr);
+        const auto& siblings = c.to ? c.to->transform().children() : t.scene().roots();
+        EXPECT_EQ(siblings.back(), c.last ? &next->transform() : &sibling->transform());
+        EXPECT_EQ(std::count(siblings.begin(), siblings.end(), &next->transform()), 1);
+        ExpectNear(next->transform().position(), {4, 0, 0});
+        pool.Despawn(next);
+        t.scene().Destroy(sibling);
+        t.Step();
+    }
+    EXPECT_EQ(Errors(), 0);
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/core/Runtime.h"
 #include "support/TestRuntime.h"
 
@@ -135,6 +138,54 @@ TEST_F(SceneFixture, UpdatesKeepCreationOrderAsComponentsComeGoAndPause) {
         }
     }
     EXPECT_EQ(silent->starts, 1);
+}
+
+// Parked objects (started, then switched off, as a pool keeps them) switched on from an Update run
+// in that same pass when they were made after the one switching them, and from the next otherwise.
+TEST_F(SceneFixture, ObjectsSwitchedOnDuringTheUpdatesRunInThemWhenMadeLater) {
+    struct Case {
+        const char* name;
+        std::function<void(GameObject& early, GameObject& late)> switching;
+        Calls thisFrame;
+        Calls nextFrame;
+    };
+    const Case cases[] = {
+        {"both on", [](GameObject& e, GameObject& l) { e.SetActive(true), l.SetActive(true); },
+         {"s:Update", "e:OnEnable", "l:OnEnable", "l:Update"}, {"e:Update", "s:Update", "l:Update"}},
+        {"later one on, off and on again",
+         [](GameObject&, GameObject& l) { l.SetActive(true), l.SetActive(false), l.SetActive(true); },
+         {"s:Update", "l:OnEnable", "l:OnDisable", "l:OnEnable", "l:Update"}, {"s:Update", "l:Update"}},
+        {"later one on and off", [](GameObject&, GameObject& l) { l.SetActive(true), l.SetActive(false); },
+         {"s:Update", "l:OnEnable", "l:OnDisable"}, {"s:Update"}},
+        {"earlier one on and off", [](GameObject& e, GameObject&) { e.SetActive(true), e.SetActive(false); },
+         {"s:Update", "e:OnEnable", "e:OnDisable"}, {"s:Update"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Calls caseLog;
+        GameObject* early = scene().CreateGameObject("early");
+        AddRecorder(early, caseLog, "e");
+        GameObject* switcher = scene().CreateGameObject("switcher");
+        Recorder* s = AddRecorder(switcher, caseLog, "s");
+        GameObject* late = scene().CreateGameObject("late");
+        AddRecorder(late, caseLog, "l");
+        t.Step(2);  // started and updated, then parked
+        early->SetActive(false);
+        late->SetActive(false);
+        t.Step();
+        bool switched = false;
+        s->onUpdate = [&](Recorder&) {
+            if (!std::exchange(switched, true)) c.switching(*early, *late);
+        };
+        caseLog.clear();
+        t.Step();
+        EXPECT_EQ(caseLog, c.thisFrame);
+        caseLog.clear();
+        t.Step();
+        EXPECT_EQ(caseLog, c.nextFrame);
+        for (GameObject* object : {early, switcher, late}) scene().Destroy(object);
+        t.Step();  // their last hooks, while the log lives
+    }
 }
 
 TEST_F(SceneFixture, ActivationPropagatesThroughChildren) {

@@ -136,6 +136,38 @@ TEST_F(EnemyQueriesTest, GetEnemiesInDirectWithoutADirectionTakesEveryLiveEnemy)
     EXPECT_EQ(Raw(GetEnemiesExtension::GetEnemiesInDirect(spawner->enemys, {0, 0}, {0.000001f, 0}, 0.1f)), expected);
 }
 
+// A list handed in is emptied first: what a search fills is its result alone.
+TEST_F(EnemyQueriesTest, TheSearchesThatFillAListReplaceWhatItHeld) {
+    auto placed = Place({{3, 0}, {0, 1}, {9, 9}});
+    EnemyList filled{engine::Handle<Enemy>(placed[2])};
+    spawner->GetEnemiesInRange(glm::vec2(0), 3, filled);
+    EXPECT_EQ(Raw(filled), (std::vector<Enemy*>{placed[0], placed[1]}));
+    GetEnemiesExtension::GetEnemiesInDirect(spawner->enemys, {0, 9}, {1, 0}, 1, filled);
+    EXPECT_EQ(Raw(filled), std::vector<Enemy*>{placed[2]});
+}
+
+// A scratch list comes empty; its memory serves the next one; two lent at once are two lists.
+TEST_F(EnemyQueriesTest, AScratchListIsLentEmptyAndItsMemoryReused) {
+    auto placed = Place({{0, 0}, {1, 0}, {2, 0}});
+    const engine::Handle<Enemy>* memory = nullptr;
+    {
+        ScratchEnemyList first;
+        spawner->GetEnemiesInRange(glm::vec2(0), 5, *first);
+        ASSERT_EQ(first->size(), 3u);
+        memory = first->data();
+    }
+    ScratchEnemyList again;
+    EXPECT_TRUE(again->empty());
+    EXPECT_EQ(again->capacity() >= 3 ? again->data() : nullptr, memory) << "no new memory for the same search";
+    again->emplace_back(placed[0]);
+    {
+        ScratchEnemyList nested;
+        EXPECT_TRUE(nested->empty()) << "a search inside another's loop gets its own";
+        nested->emplace_back(placed[1]);
+    }
+    EXPECT_EQ(Raw(*again), std::vector<Enemy*>{placed[0]});
+}
+
 // ---- the nearest few ----
 
 struct BounceCase {

@@ -187,12 +187,15 @@ Moorland::StatusEffect* Enemy::GetStatusEffect(Moorland::StatusEffectType status
 
 engine::Async<void> Enemy::WaitForParticleAsync(engine::ParticleEffect& ps) {
     engine::Handle<engine::ParticleEffect> effect(&ps);
-    engine::CancellationToken destroyed = engine::CancellationToken::OnDestroy(gameObject());
+    // The object's token never changes: found once, not at every hit.
+    if (!destroyedToken_) destroyedToken_ = engine::CancellationToken::OnDestroy(gameObject());
     ps.Play();
     // Named, not a temporary of the co_await: g++ 12 destroys a closure made inside a co_await
     // expression twice when the frame is destroyed while it waits (the runtime ending mid-spray).
+    // The handle is reached by reference (it lives in this frame), so the condition is small
+    // enough to need no memory of its own.
     engine::Suspension finished =
-        engine::async::WaitUntil([effect] { return !effect || !effect->IsAlive(true); }, destroyed);
+        engine::async::WaitUntil([&effect] { return !effect || !effect->IsAlive(true); }, *destroyedToken_);
     co_await finished;
     if (effect) FactoryObject::Despawn(kPoolName, &effect->gameObject(), 0.0f, PoolObject());
 }

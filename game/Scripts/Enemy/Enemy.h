@@ -10,6 +10,7 @@
 // factor wins; a knock-up holds the walk) and the game's pause (SetPaused). Lifting a pause or
 // ending one effect therefore brings back whatever slow or stop the enemy still has.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "engine/core/StaticEvent.h"
 #include "engine/render/ParticleEffect.h"
 #include "engine/routine/Async.h"
+#include "engine/routine/Cancellation.h"
 
 class Enemy : public engine::Component {
 public:
@@ -100,6 +102,7 @@ private:
 
     EnemyStatus enemyStatus_ = EnemyStatus::Idle;
     engine::EventToken attackListener_ = 0;
+    std::optional<engine::CancellationToken> destroyedToken_;  // cancelled when the object is destroyed
     float controllerSpeed_ = 1;
     bool paused_ = false;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // Searches over a list of enemies, in practice the spawner's `enemys`. Every search skips enemies
 // in Die and measures in the plane (world x and y), in single precision; a distance equal to the
-// radius counts as inside. Results are new lists in the order of the list searched.
+// radius counts as inside. Results are new lists in the order of the list searched, or fill a
+// list the caller hands in (a ScratchEnemyList, for searches made every frame).
 #include <algorithm>
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     // The enemies within width / 2 of the line through start along direct, on both sides of
     // start. A direction of (almost) no length takes every live enemy.
     static EnemyList GetEnemiesInDirect(const EnemyList& enemies, glm::vec2 start, glm::vec2 direct, float width);
+    static void GetEnemiesInDirect(const EnemyList& enemies, glm::vec2 start, glm::vec2 direct, float width,
+                                   EnemyList& taken);
     static EnemyList GetEnemiesInRange(const EnemyList& enemies, glm::vec2 pos, float radius);
     // The nearest count enemies within radius, nearest first (list order among equals); all of
     // them in list order when count covers them; none for a negative count.
@@ -37,4 +40,22 @@ public:
     static glm::vec2 PlanePosition(const Enemy& enemy);
     // Live and within radius of pos (a distance equal to the radius counts).
     static bool InRange(const engine::Handle<Enemy>& enemy, glm::vec2 pos, float radius);
+};
+
+// An empty list for one search's result, lent from a few kept for reuse and handed back (emptied)
+// when it goes out of scope: the shots search every frame, and a fresh list each time would grow
+// its memory anew. Lists lent at once (a search made while another's result is worked through)
+// are each their own.
+class ScratchEnemyList {
+public:
+    ScratchEnemyList();
+    ~ScratchEnemyList();
+    ScratchEnemyList(const ScratchEnemyList&) = delete;
+    ScratchEnemyList& operator=(const ScratchEnemyList&) = delete;
+
+    EnemyList& operator*() { return list_; }
+    EnemyList* operator->() { return &list_; }
+
+private:
+    EnemyList list_;
 };

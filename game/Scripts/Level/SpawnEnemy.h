@@ -74,6 +74,7 @@ public:
     EnemyList GetEnemiesInRange(glm::vec3 center, int range) const;
     // As GetEnemiesExtension::GetEnemiesInRange over enemys.
     EnemyList GetEnemiesInRange(glm::vec2 pos, float radius) const;
+    void GetEnemiesInRange(glm::vec2 pos, float radius, EnemyList& inside) const;
 
     // Calls visit with each listed enemy (its handle, possibly empty or dying) that may stand
     // within the box [low, high] in the plane, in list order, until visit returns false. What is

@@ -65,11 +65,16 @@ EnemyList SpawnEnemy::GetEnemiesInRange(glm::vec3 center, int range) const {
 
 EnemyList SpawnEnemy::GetEnemiesInRange(glm::vec2 pos, float radius) const {
     EnemyList inside;
+    GetEnemiesInRange(pos, radius, inside);
+    return inside;
+}
+
+void SpawnEnemy::GetEnemiesInRange(glm::vec2 pos, float radius, EnemyList& inside) const {
+    inside.clear();
     glm::vec2 low, high;
     AroundCircle(pos, radius, low, high);
     ForEachEnemyNear(low, high, [&](const engine::Handle<Enemy>& enemy) {
         if (Queries::InRange(enemy, pos, radius)) inside.push_back(enemy);
         return true;
     });
-    return inside;
 }

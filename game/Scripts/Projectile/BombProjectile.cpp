@@ -60,7 +60,9 @@ void BombProjectile::Land() {
     Explode();
     float blast = radius();
     lobbed_flight::ScaleImpact(impact, blast);
-    for (const engine::Handle<Enemy>& found : lobbed_flight::EnemiesAround(targetPos, blast))
+    ScratchEnemyList reached;
+    lobbed_flight::EnemiesAround(targetPos, blast, *reached);
+    for (const engine::Handle<Enemy>& found : *reached)
         if (Enemy* enemy = found.Get()) DealDamage(*enemy);
     ShowImpact();
     ReturnToPool(kImpactSeconds);

@@ -32,9 +32,9 @@ void LaserProjectile::Fire(const Character& hero, const Enemy& aimed) {
     SpawnEnemy* spawner = level ? level->spawnEnemy.Get() : nullptr;
     if (!spawner) return;
     // The strip is found first: a hit that kills takes its enemy off the spawner's list.
-    EnemyList inStrip = GetEnemiesExtension::GetEnemiesInDirect(spawner->enemys, glm::vec2(at), direct,
-                                                                width + kStripMargin);
-    for (const engine::Handle<Enemy>& enemy : inStrip)
+    ScratchEnemyList inStrip;
+    GetEnemiesExtension::GetEnemiesInDirect(spawner->enemys, glm::vec2(at), direct, width + kStripMargin, *inStrip);
+    for (const engine::Handle<Enemy>& enemy : *inStrip)
         if (enemy) DealDamage(*enemy);
 }
 

@@ -17,11 +17,11 @@ void ScaleImpact(engine::GameObject* impact, float radius) {
     if (impact) impact->transform().SetLocalScale(glm::vec3(radius));
 }
 
-EnemyList EnemiesAround(glm::vec2 point, float radius) {
+void EnemiesAround(glm::vec2 point, float radius, EnemyList& around) {
+    around.clear();
     LevelController* level = LevelController::Instance();
     SpawnEnemy* spawner = level ? level->spawnEnemy.Get() : nullptr;
-    if (!spawner) return {};
-    return spawner->GetEnemiesInRange(point, radius);
+    if (spawner) spawner->GetEnemiesInRange(point, radius, around);
 }
 
 }  // namespace lobbed_flight

@@ -15,7 +15,8 @@ float Arc(float progress);
 void PlaceBody(engine::GameObject* body, float arc, float height, float endScale, float topScale);
 // The impact is drawn for a blast of radius 1, so its scale is the blast's radius.
 void ScaleImpact(engine::GameObject* impact, float radius);
-// The live enemies of the spawner's list within radius of a point on the ground, in list order.
-EnemyList EnemiesAround(glm::vec2 point, float radius);
+// The live enemies of the spawner's list within radius of a point on the ground, in list order
+// (none without a spawner).
+void EnemiesAround(glm::vec2 point, float radius, EnemyList& around);
 
 }  // namespace lobbed_flight

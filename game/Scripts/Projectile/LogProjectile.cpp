@@ -63,14 +63,14 @@ void LogProjectile::DetectEnemiesRectangle() {
     glm::mat4 toLocal = transform().worldToLocalMatrix();
     // A copy of the listed enemies that may be inside: enemies dying from the hits leave the
     // spawner's list meanwhile.
-    EnemyList enemies;
+    ScratchEnemyList enemies;
     glm::vec2 low, high;
     RectangleBox(toLocal, glm::vec2(hitWidth, projectileLength) * 0.5f, low, high);
     spawner->ForEachEnemyNear(low, high, [&](const engine::Handle<Enemy>& listed) {
-        enemies.push_back(listed);
+        enemies->push_back(listed);
         return true;
     });
-    for (const engine::Handle<Enemy>& listed : enemies) {
+    for (const engine::Handle<Enemy>& listed : *enemies) {
         Enemy* enemy = listed.Get();
         if (!enemy || enemy->enemyStatus() == EnemyStatus::Die) continue;
         glm::vec3 p = toLocal * glm::vec4(enemy->transform().position(), 1);

@@ -27,7 +27,9 @@ void MiniBomb::UpdateLogic() {
 
     isActive = false;
     lobbed_flight::ScaleImpact(impact, radius);
-    for (const engine::Handle<Enemy>& found : lobbed_flight::EnemiesAround(glm::vec2(transform().position()), radius))
+    ScratchEnemyList reached;
+    lobbed_flight::EnemiesAround(glm::vec2(transform().position()), radius, *reached);
+    for (const engine::Handle<Enemy>& found : *reached)
         if (Enemy* enemy = found.Get()) DealDamage(*enemy);
     ShowImpact();
     ReturnToPool(kImpactSeconds);

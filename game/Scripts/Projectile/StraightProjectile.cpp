@@ -29,7 +29,9 @@ void StraightProjectile::CheckHitEnemies() {
     SpawnEnemy* spawner = level ? level->spawnEnemy.Get() : nullptr;
     if (!spawner) return;
     glm::vec2 position(transform().position());
-    for (const engine::Handle<Enemy>& found : spawner->GetEnemiesInRange(position, radius)) {
+    ScratchEnemyList inside;
+    spawner->GetEnemiesInRange(position, radius, *inside);
+    for (const engine::Handle<Enemy>& found : *inside) {
         Enemy* enemy = found.Get();
         if (!enemy || HasHit(*enemy)) continue;
         enemy->TakeDamage(damageInfo);
