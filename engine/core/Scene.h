@@ -72,6 +72,9 @@ private:
     void OnHierarchyChanged(GameObject& object);
     void Register(Component* component);
     void OnRendererActiveChanged(Component& renderer);
+    void MergeCameRenderers();
+    void DropLeftRenderers();
+    void EraseUnlistedRenderers();
     void FlushDestroyed();
     // Drops from a phase's list the components that turned out to have nothing to run in it.
     static void DropIdle(std::vector<Component*>& list, bool Component::*own);
@@ -93,10 +96,13 @@ private:
     bool startsPending_ = true;
     std::vector<Component*> updaters_;
     std::vector<Component*> fixedUpdaters_;
-    // Pooled objects come and go many times a frame: a renderer that comes is appended, one
-    // that goes stays until the list is next read, which drops and sorts once.
+    // Pooled objects come and go many times a frame: the renderers that came and went are noted,
+    // and the list is put right once when it is next read. Each listed renderer's creation serial
+    // lies beside it, so that finding a place in the list reads no renderer.
     std::vector<Renderer*> activeRenderers_;
-    bool activeRenderersTidy_ = true;
+    std::vector<uint64_t> activeSerials_;
+    std::vector<Renderer*> cameRenderers_;  // drawing, not yet in the list
+    std::vector<Renderer*> leftRenderers_;  // listed and stopped drawing (some may be back)
     std::vector<DelayedDestroy> delayed_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
