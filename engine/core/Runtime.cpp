@@ -84,10 +84,11 @@ void Runtime::Draw() {
     const size_t count = renderers.size();
     for (size_t i = 0; i < count; ++i) {
         if (i + 3 * kAhead < count) PrefetchBytes(renderers[i + 3 * kAhead], kRendererBytes);
-        if (i + 2 * kAhead < count) PrefetchBytes(&renderers[i + 2 * kAhead]->gameObject().transform(), sizeof(Transform));
+        if (i + 2 * kAhead < count)
+            PrefetchBytes(&renderers[i + 2 * kAhead]->gameObject().transform(), Transform::kDrawnBytes);
         if (i + kAhead < count)
             if (const Transform* above = renderers[i + kAhead]->gameObject().transform().parent())
-                PrefetchBytes(above, sizeof(Transform));
+                PrefetchBytes(above, Transform::kDrawnBytes);
         if (renderers[i]->isActiveAndEnabled()) renderers[i]->Draw(context);
     }
     backend_.Present(drawList_);
