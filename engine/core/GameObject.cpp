@@ -48,7 +48,10 @@ void GameObject::StartNewLife() {
 void GameObject::MarkDestroyed() {
     if (!IsAlive()) return;
     MarkDead();
-    for (auto& c : components_) c->MarkDead();
+    for (auto& c : components_) {
+        c->MarkDead();
+        if (c->isRenderer_) scene_.OnRendererActiveChanged(*c);  // drawn no more
+    }
     for (Transform* child : transform_.children()) child->gameObject().MarkDestroyed();
 }
 

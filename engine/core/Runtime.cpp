@@ -4,7 +4,9 @@
 
 #include "engine/audio/RecordingAudioOutput.h"
 #include "engine/core/Camera.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Renderer.h"
 #include "engine/core/Statics.h"
 #include "engine/services/FileStore.h"
@@ -74,8 +76,21 @@ void Runtime::Draw() {
     drawList_.Clear();
     DrawContext context{drawList_, Camera::main(), backend_.ScreenSize()};
     const auto& renderers = scene_.activeRenderers();
-    for (size_t i = 0; i < renderers.size(); ++i)
+    // A crowd's drawing waits mostly on memory: each renderer, its object's placement and the
+    // placement above it (read to work out a moved object's world matrix) lie apart in the heap.
+    // Each is asked for a few renderers ahead, so that it is on its way while those before it draw.
+    constexpr size_t kAhead = 4;
+    constexpr size_t kRendererBytes = 192;  // what the renderers read of themselves to draw
+    const size_t count = renderers.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 3 * kAhead < count) PrefetchBytes(renderers[i + 3 * kAhead], kRendererBytes);
+        if (i + 2 * kAhead < count)
+            PrefetchBytes(&renderers[i + 2 * kAhead]->gameObject().transform(), Transform::kDrawnBytes);
+        if (i + kAhead < count)
+            if (const Transform* above = renderers[i + kAhead]->gameObject().transform().parent())
+                PrefetchBytes(above, Transform::kDrawnBytes);
         if (renderers[i]->isActiveAndEnabled()) renderers[i]->Draw(context);
+    }
     backend_.Present(drawList_);
 }
 

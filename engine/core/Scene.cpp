@@ -42,25 +42,66 @@ void Scene::OnComponentActive(Component& component) {
 
 void Scene::OnRendererActiveChanged(Component& component) {
     auto* renderer = static_cast<Renderer*>(&component);
-    activeRenderersTidy_ = false;
-    if (!renderer->Drawing() || renderer->listed_) return;
-    renderer->listed_ = true;
-    activeRenderers_.push_back(renderer);
+    if (renderer->Drawing() && !renderer->listed_) {
+        renderer->listed_ = true;
+        cameRenderers_.push_back(renderer);
+    } else if (!renderer->Drawing() && renderer->listed_) {
+        leftRenderers_.push_back(renderer);
+    }
 }
 
 const std::vector<Renderer*>& Scene::activeRenderers() {
-    if (activeRenderersTidy_) return activeRenderers_;
-    std::erase_if(activeRenderers_, [](Renderer* r) {
-        r->listed_ = r->Drawing();
-        return !r->listed_;
-    });
-    // Those that stayed are still in order; only the ones that came since need sorting in.
-    auto byCreation = [](const Renderer* a, const Renderer* b) { return a->drawSerial_ < b->drawSerial_; };
-    auto came = std::is_sorted_until(activeRenderers_.begin(), activeRenderers_.end(), byCreation);
-    std::sort(came, activeRenderers_.end(), byCreation);
-    std::inplace_merge(activeRenderers_.begin(), came, activeRenderers_.end(), byCreation);
-    activeRenderersTidy_ = true;
+    if (!cameRenderers_.empty()) MergeCameRenderers();
+    if (!leftRenderers_.empty()) DropLeftRenderers();
     return activeRenderers_;
+}
+
+// Merged from the back, so that no listed renderer moves more than once.
+void Scene::MergeCameRenderers() {
+    auto byCreation = [](const Renderer* a, const Renderer* b) { return a->drawSerial_ < b->drawSerial_; };
+    std::sort(cameRenderers_.begin(), cameRenderers_.end(), byCreation);
+    size_t listed = activeRenderers_.size(), came = cameRenderers_.size();
+    activeRenderers_.resize(listed + came);
+    activeSerials_.resize(listed + came);
+    for (size_t write = listed + came; came > 0;) {
+        --write;
+        if (listed > 0 && activeSerials_[listed - 1] > cameRenderers_[came - 1]->drawSerial_) {
+            --listed;
+            activeRenderers_[write] = activeRenderers_[listed];
+            activeSerials_[write] = activeSerials_[listed];
+        } else {
+            --came;
+            activeRenderers_[write] = cameRenderers_[came];
+            activeSerials_[write] = cameRenderers_[came]->drawSerial_;
+        }
+    }
+    cameRenderers_.clear();
+}
+
+void Scene::DropLeftRenderers() {
+    bool dropped = false;
+    for (Renderer* renderer : leftRenderers_) {
+        if (!renderer->listed_ || renderer->Drawing()) continue;  // dropped already, or back
+        renderer->listed_ = false;
+        auto at = std::lower_bound(activeSerials_.begin(), activeSerials_.end(), renderer->drawSerial_);
+        activeRenderers_[at - activeSerials_.begin()] = nullptr;
+        dropped = true;
+    }
+    leftRenderers_.clear();
+    if (dropped) EraseUnlistedRenderers();
+}
+
+// Takes out the entries emptied (nullptr), keeping the others' order.
+void Scene::EraseUnlistedRenderers() {
+    size_t kept = 0;
+    for (size_t i = 0; i < activeRenderers_.size(); ++i) {
+        if (!activeRenderers_[i]) continue;
+        activeRenderers_[kept] = activeRenderers_[i];
+        activeSerials_[kept] = activeSerials_[i];
+        ++kept;
+    }
+    activeRenderers_.resize(kept);
+    activeSerials_.resize(kept);
 }
 
 void Scene::RemoveRoot(Transform* root) { EraseSibling(roots_, root); }
@@ -88,6 +129,7 @@ void Scene::Destroy(Component* component, float delay) {
     if (component->destroyQueued_) return;
     component->destroyQueued_ = true;
     component->MarkDead();
+    if (component->isRenderer_) OnRendererActiveChanged(*component);  // drawn no more
     destroyedComponents_.push_back(component);
 }
 
@@ -187,7 +229,10 @@ void Scene::FlushDestroyed() {
     for (auto* list : {&components_, &unstarted_}) std::erase_if(*list, ended);
     updaters_.ForgetEnded();
     fixedUpdaters_.ForgetEnded();
-    std::erase_if(activeRenderers_, [](Renderer* r) { return !r->IsAlive(); });
+    for (auto* list : {&cameRenderers_, &leftRenderers_}) std::erase_if(*list, [](Renderer* r) { return !r->IsAlive(); });
+    for (Renderer*& r : activeRenderers_)
+        if (!r->IsAlive()) r = nullptr;
+    EraseUnlistedRenderers();
     for (Component* c : endedComponents) {
         auto& list = c->owner_->components_;
         if (!c->owner_->IsAlive()) continue;  // goes with its object

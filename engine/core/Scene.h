@@ -74,6 +74,9 @@ private:
     void Register(Component* component);
     void OnRendererActiveChanged(Component& renderer);
     void OnComponentActive(Component& component);
+    void MergeCameRenderers();
+    void DropLeftRenderers();
+    void EraseUnlistedRenderers();
     void FlushDestroyed();
 
     struct DelayedDestroy {
@@ -94,10 +97,13 @@ private:
     PhaseList updaters_{&Component::Update, &Component::ownUpdate_, &Component::listedForUpdate_};
     PhaseList fixedUpdaters_{&Component::FixedUpdate, &Component::ownFixedUpdate_, &Component::listedForFixedUpdate_};
     uint64_t nextSerial_ = 0;
-    // Pooled objects come and go many times a frame: a renderer that comes is appended, one
-    // that goes stays until the list is next read, which drops and sorts once.
+    // Pooled objects come and go many times a frame: the renderers that came and went are noted,
+    // and the list is put right once when it is next read. Each listed renderer's creation serial
+    // lies beside it, so that finding a place in the list reads no renderer.
     std::vector<Renderer*> activeRenderers_;
-    bool activeRenderersTidy_ = true;
+    std::vector<uint64_t> activeSerials_;
+    std::vector<Renderer*> cameRenderers_;  // drawing, not yet in the list
+    std::vector<Renderer*> leftRenderers_;  // listed and stopped drawing (some may be back)
     std::vector<DelayedDestroy> delayed_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;

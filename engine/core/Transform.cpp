@@ -26,7 +26,7 @@ void EraseSibling(std::vector<Transform*>& siblings, const Transform* sibling) {
     if (found != siblings.rend()) siblings.erase(std::next(found).base());
 }
 
-Transform::Transform(GameObject& owner) : owner_(owner), hierarchyStamp_(++lastHierarchyStamp) {}
+Transform::Transform(GameObject& owner) : hierarchyStamp_(++lastHierarchyStamp), owner_(owner) {}
 
 Transform::~Transform() {
     if (watcher_) watcher_->OnGone(*this, watchKey_);
@@ -111,7 +111,7 @@ const Transform::WorldCache& Transform::World() const {
     } else {
         world_ = {local, localRotation_, localScale_};
     }
-    world_.hasInverse = false;
+    hasWorldInverse_ = false;
     worldDirty_ = false;
     return world_;
 }
@@ -170,11 +170,11 @@ void Transform::SetLocalScale(glm::vec3 scale) {
 
 glm::mat4 Transform::worldToLocalMatrix() const {
     World();
-    if (!world_.hasInverse) {
-        world_.inverse = glm::inverse(world_.matrix);
-        world_.hasInverse = true;
+    if (!hasWorldInverse_) {
+        worldInverse_ = glm::inverse(world_.matrix);
+        hasWorldInverse_ = true;
     }
-    return world_.inverse;
+    return worldInverse_;
 }
 
 glm::vec3 Transform::position() const { return parent_ ? glm::vec3(World().matrix[3]) : localPosition_; }

@@ -1,6 +1,7 @@
 #pragma once
 // Placement and hierarchy of a scene object. Rotations are quaternions; Euler angles are in degrees,
 // applied z, then x, then y. A negative x scale mirrors. z of the world position orders drawing.
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -29,7 +30,8 @@ protected:
     ~TransformWatcher() = default;
 };
 
-class Transform {
+// Aligned to the processor's cache lines, so that what drawing reads lies in as few as it can.
+class alignas(64) Transform {
 public:
     explicit Transform(GameObject& owner);
     ~Transform();
@@ -37,6 +39,8 @@ public:
     Transform& operator=(const Transform&) = delete;
 
     GameObject& gameObject() const { return owner_; }
+    // How many of a transform's leading bytes hold what drawing reads of it.
+    static constexpr size_t kDrawnBytes = 160;
 
     // Hierarchy. Children keep their sibling order; SetParent(nullptr) makes a root object.
     Transform* parent() const { return parent_; }
@@ -105,25 +109,29 @@ private:
         glm::mat4 matrix{1};
         glm::quat rotation{1, 0, 0, 0};
         glm::vec3 scale{1};
-        // Worked out on the first read: placing a child in world space reads it, for every hit
-        // effect put on an enemy.
-        glm::mat4 inverse{1};
-        bool hasInverse = false;
     };
     const WorldCache& World() const;
     // A dirty transform has only dirty descendants, so the walk stops at one already dirty.
     void MarkWorldDirty();
     void Detach();
 
-    GameObject& owner_;
+    // What drawing reads comes first, within kDrawnBytes: an object's place in the hierarchy, its
+    // local placement and its world placement (the frame's drawing asks for these bytes of every
+    // drawn object ahead of reading them).
     Transform* parent_ = nullptr;
-    std::vector<Transform*> children_;
-    glm::vec3 localPosition_{0};
-    glm::quat localRotation_{1, 0, 0, 0};
-    glm::vec3 localScale_{1};
-    mutable WorldCache world_;
-    mutable bool worldDirty_ = true;
     uint64_t hierarchyStamp_;
+    mutable bool worldDirty_ = true;
+    // Worked out on the first read: placing a child in world space reads it, for every hit effect
+    // put on an enemy.
+    mutable bool hasWorldInverse_ = false;
+    glm::vec3 localPosition_{0};
+    glm::vec3 localScale_{1};
+    glm::quat localRotation_{1, 0, 0, 0};
+    mutable WorldCache world_;
+
+    GameObject& owner_;
+    std::vector<Transform*> children_;
+    mutable glm::mat4 worldInverse_{1};
     TransformWatcher* watcher_ = nullptr;
     uint32_t watchKey_ = 0;
 };

@@ -9,7 +9,9 @@ namespace engine {
 void LineRenderer::Draw(DrawContext& context) {
     size_t count = positions_.size();
     if (count < 2) return;
-    std::vector<float> along(count, 0);  // distance from the first point
+    // Kept from line to line so that a crowd of beams draws without allocating.
+    static std::vector<float> along;  // distance from the first point
+    along.assign(count, 0);
     for (size_t i = 1; i < count; ++i) along[i] = along[i - 1] + glm::distance(positions_[i - 1], positions_[i]);
     float length = along.back();
     if (length <= 0) return;
@@ -19,8 +21,8 @@ void LineRenderer::Draw(DrawContext& context) {
         float halfWidth;
         Color color;
     };
-    std::vector<Point> points;
-    points.reserve(count);
+    static std::vector<Point> points;
+    points.clear();
     float pixels = context.Scale();
     for (size_t i = 0; i < count; ++i) {
         float t = along[i] / length;
