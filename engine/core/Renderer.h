@@ -54,8 +54,7 @@ private:
     friend class Scene;
     bool idle_ = false;
     bool Drawing() const { return isActiveAndEnabled() && !idle_; }
-    uint64_t drawSerial_ = 0;  // creation order among renderers, the order they draw in
-    bool listed_ = false;      // in the scene's list of active renderers
+    bool listed_ = false;  // in the scene's list of active renderers; they draw in creation order
 };
 
 }  // namespace engine

@@ -29,10 +29,7 @@ void Scene::Register(Component* component) {
     unstarted_.push_back(component);
     startsPending_ = true;
     component->serial_ = nextSerial_++;
-    if (auto* renderer = dynamic_cast<Renderer*>(component)) {
-        renderer->drawSerial_ = nextDrawSerial_++;
-        renderer->isRenderer_ = true;
-    }
+    if (dynamic_cast<Renderer*>(component)) component->isRenderer_ = true;
 }
 
 void Scene::OnComponentActive(Component& component) {
@@ -58,21 +55,21 @@ const std::vector<Renderer*>& Scene::activeRenderers() {
 
 // Merged from the back, so that no listed renderer moves more than once.
 void Scene::MergeCameRenderers() {
-    auto byCreation = [](const Renderer* a, const Renderer* b) { return a->drawSerial_ < b->drawSerial_; };
+    auto byCreation = [](const Renderer* a, const Renderer* b) { return a->serial_ < b->serial_; };
     std::sort(cameRenderers_.begin(), cameRenderers_.end(), byCreation);
     size_t listed = activeRenderers_.size(), came = cameRenderers_.size();
     activeRenderers_.resize(listed + came);
     activeSerials_.resize(listed + came);
     for (size_t write = listed + came; came > 0;) {
         --write;
-        if (listed > 0 && activeSerials_[listed - 1] > cameRenderers_[came - 1]->drawSerial_) {
+        if (listed > 0 && activeSerials_[listed - 1] > cameRenderers_[came - 1]->serial_) {
             --listed;
             activeRenderers_[write] = activeRenderers_[listed];
             activeSerials_[write] = activeSerials_[listed];
         } else {
             --came;
             activeRenderers_[write] = cameRenderers_[came];
-            activeSerials_[write] = cameRenderers_[came]->drawSerial_;
+            activeSerials_[write] = cameRenderers_[came]->serial_;
         }
     }
     cameRenderers_.clear();
@@ -83,7 +80,7 @@ void Scene::DropLeftRenderers() {
     for (Renderer* renderer : leftRenderers_) {
         if (!renderer->listed_ || renderer->Drawing()) continue;  // dropped already, or back
         renderer->listed_ = false;
-        auto at = std::lower_bound(activeSerials_.begin(), activeSerials_.end(), renderer->drawSerial_);
+        auto at = std::lower_bound(activeSerials_.begin(), activeSerials_.end(), renderer->serial_);
         activeRenderers_[at - activeSerials_.begin()] = nullptr;
         dropped = true;
     }

@@ -107,7 +107,6 @@ private:
     std::vector<DelayedDestroy> delayed_;
     std::vector<GameObject*> destroyedObjects_;
     std::vector<Component*> destroyedComponents_;
-    uint64_t nextDrawSerial_ = 0;
 };
 
 }  // namespace engine

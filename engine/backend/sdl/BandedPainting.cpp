@@ -9,13 +9,6 @@
 #include "engine/backend/sdl/SurfaceFill.h"
 
 namespace engine::sdl {
-namespace {
-
-SDL_Rect WholePixels(const SDL_FRect& r) {
-    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
-}
-
-}  // namespace
 
 void DrawListPainter::PaintIntoPixels(const DrawList& list) {
     PrepareBandItems(list);

@@ -65,8 +65,7 @@ void DrawListPainter::PaintThroughRenderer(const DrawList& list) {
 }
 
 SDL_Rect DrawListPainter::ClipOf(const DrawItem& item) const {
-    SDL_FRect clip = FlipRect(item.clipMin, item.clipMax, screenHeight_);
-    return {static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.w), static_cast<int>(clip.h)};
+    return WholePixels(FlipRect(item.clipMin, item.clipMax, screenHeight_));
 }
 
 void DrawListPainter::SetClip(const DrawItem& item) {

@@ -25,6 +25,11 @@ bool ValidTriangles(std::span<const DrawVertex> vertices, std::span<const int> i
 // edge (an outline's bands, tiles) meet with neither a gap nor an overlap.
 SDL_FRect FlipRect(glm::vec2 min, glm::vec2 max, float screenHeight);
 
+// A rectangle cut to whole pixels, as SDL places a copy.
+inline SDL_Rect WholePixels(const SDL_FRect& r) {
+    return {static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+}
+
 // On a cache line of its own: the painters of several threads lie side by side, and each writes its
 // scratch vectors' ends all the time.
 class alignas(64) ShapePainter {
